@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "LinhaCobranca.h"
 #include "TituloPadrao.h"
 #include "boleto/vxCobrancaPlugin.h"
 #include "platform/rtl/Exceptions.h"
@@ -13,22 +14,11 @@
 #include "support/Golden.h"
 
 using namespace kf::boleto;
+using kf::boleto::testes::Linha;
+using kf::boleto::testes::zeros;
 using kf::rtl::EncodeDate;
 
 namespace {
-
-// A return line of the tests' own: blanks, with fields put at their 1-based positions.
-struct Linha {
-    explicit Linha(int tamanho) : texto(tamanho, QLatin1Char(' ')) {}
-    Linha &at(int pos, const QString &v) {
-        texto.replace(pos - 1, v.size(), v);
-        return *this;
-    }
-    operator QString() const { return texto; }
-    QString texto;
-};
-
-QString zeros(int n) { return QString(n, QLatin1Char('0')); }
 
 // A 400-character return detail with every amount field numeric.
 Linha detalhe400() {

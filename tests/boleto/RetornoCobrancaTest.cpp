@@ -6,27 +6,17 @@
 
 #include <QTemporaryDir>
 
+#include "LinhaCobranca.h"
 #include "boleto/vxCobranca.h"
 #include "boleto/vxCobrancaPlugin.h"
 #include "platform/rtl/TextFile.h"
 
 using namespace kf::boleto;
+using kf::boleto::testes::Linha;
+using kf::boleto::testes::zeros;
 using kf::rtl::EncodeDate;
 
 namespace {
-
-// A line of blanks with fields put at their 1-based positions.
-struct Linha {
-    explicit Linha(int tamanho) : texto(tamanho, QLatin1Char(' ')) {}
-    Linha &at(int pos, const QString &v) {
-        texto.replace(pos - 1, v.size(), v);
-        return *this;
-    }
-    operator QString() const { return texto; }
-    QString texto;
-};
-
-QString zeros(int n) { return QString(n, QLatin1Char('0')); }
 
 Linha header400(const char *banco) {
     return Linha(400)
