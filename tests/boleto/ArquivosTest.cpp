@@ -14,6 +14,7 @@
 #include "support/Golden.h"
 
 using namespace kf::boleto;
+using kf::boleto::testes::headerRetornoCaixa240;
 using kf::boleto::testes::Linha;
 using kf::boleto::testes::zeros;
 using kf::rtl::EncodeDate;
@@ -430,18 +431,7 @@ TEST_F(ArquivosTest, Caixa240EachTitleStartsClean) {
 // convênio at 33-48 followed by blanks, the account at 59-71, a 10-digit nosso número at 47-56).
 TEST_F(ArquivosTest, Caixa240ReturnInTheBanksLayoutAndInTheOlderForm) {
     QStringList sigcb = retorno240({});
-    sigcb[0] = Linha(240)
-                   .at(1, "10400000")
-                   .at(18, "2")
-                   .at(19, "12345678000195")
-                   .at(33, zeros(20))
-                   .at(53, "01234")
-                   .at(58, "5")
-                   .at(59, "654321")
-                   .at(65, zeros(8))
-                   .at(73, "CEDENTE LTDA")
-                   .at(143, "2")
-                   .at(164, "101");
+    sigcb[0] = headerRetornoCaixa240();
     Linha t = segmentoT("06", "");
     t.at(18, "01234").at(23, "5").at(24, "654321").at(30, zeros(10)).at(40, "24000000000085923").at(57, " 1");
     sigcb.insert(2, t);

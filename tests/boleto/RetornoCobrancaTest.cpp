@@ -12,6 +12,7 @@
 #include "platform/rtl/TextFile.h"
 
 using namespace kf::boleto;
+using kf::boleto::testes::headerRetornoCaixa240;
 using kf::boleto::testes::Linha;
 using kf::boleto::testes::zeros;
 using kf::rtl::EncodeDate;
@@ -36,20 +37,6 @@ Linha detalhe400(const char *ocorrencia) {
     return l;
 }
 
-Linha headerArquivo240() {
-    return Linha(240)
-        .at(1, "10400000")
-        .at(18, "2")
-        .at(19, "12345678000195")
-        .at(33, zeros(20))
-        .at(53, "01234")
-        .at(58, "5")
-        .at(59, "654321")
-        .at(65, zeros(8))
-        .at(73, "CEDENTE LTDA")
-        .at(143, "2")
-        .at(164, "101");
-}
 Linha headerLote240() { return Linha(240).at(1, "10400011").at(9, "T01").at(184, "00000042").at(192, "17032025"); }
 Linha segmentoT(const char *ocorrencia, const char *nosso) {
     return Linha(240)
@@ -127,7 +114,7 @@ TEST_F(RetornoCobrancaTest, ALiquidationShowsWhatThePayerPaidAndWhen) {
          {192566, EncodeDate(2025, 3, 14), EncodeDate(2025, 3, 10)},
          {0, 0, EncodeDate(2025, 4, 30)}},
         {"Caixa CNAB 240: U 78-92 and 138-145",
-         QStringList{headerArquivo240(), headerLote240(), segmentoT("06", "24000000000085923"),
+         QStringList{headerRetornoCaixa240(), headerLote240(), segmentoT("06", "24000000000085923"),
                      segmentoU("000000000002535", "000000000192566", "14032025", "17032025"),
                      segmentoT("02", "24000000000085924"),
                      segmentoU("000000000000000", "000000000000000", "00000000", "00000000")} +
@@ -165,7 +152,7 @@ TEST_F(RetornoCobrancaTest, ALiquidationShowsWhatThePayerPaidAndWhen) {
 // Guards the fault where Caixa's pre-critique return, which refuses the whole remittance, read as a
 // success with no title and no word: the user could take the remittance as registered.
 TEST_F(RetornoCobrancaTest, CaixaPreCritiqueReturnRefusesTheFileWithTheBanksWords) {
-    QStringList precritica{headerArquivo240().at(192, "RET PRE CRI-PRODUCAO"), headerLote240(),
+    QStringList precritica{headerRetornoCaixa240().at(192, "RET PRE CRI-PRODUCAO"), headerLote240(),
                            Linha(240).at(1, "1040001300000W 02000001 10.0VL").at(35, "CEDENTE NAO CADASTRADO")};
     precritica << trailers240();
     TvxCobranca cob;
@@ -178,7 +165,7 @@ TEST_F(RetornoCobrancaTest, CaixaPreCritiqueReturnRefusesTheFileWithTheBanksWord
     EXPECT_EQ(relatorio.value(movimento + 1), QStringLiteral("Arquivo recusado pelo banco: CEDENTE NAO CADASTRADO"));
 
     // The next return, one the bank wrote for a remittance it took, reads as before on the same batch.
-    QStringList retorno{headerArquivo240().at(192, "RETORNO-PRODUCAO"), headerLote240(),
+    QStringList retorno{headerRetornoCaixa240().at(192, "RETORNO-PRODUCAO"), headerLote240(),
                         segmentoT("06", "24000000000085923"),
                         segmentoU("000000000002535", "000000000192566", "14032025", "17032025")};
     retorno << trailers240();
