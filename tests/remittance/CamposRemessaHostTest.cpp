@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QSqlQuery>
 
+#include <span>
+
 namespace kf::remittance::testing {
 namespace {
 
@@ -721,6 +723,126 @@ TEST_F(CamposRemessa, ThePayeesCnpjOrCpfIsCheckedWhereItIsWritten) {
         for (const QByteArray &linha : linhasCrLf(e.arquivo))
             if (linha.mid(13, 1) == "B" && faixa(linha, 19, 32) == "00052998224725") visto = true;
         EXPECT_TRUE(visto);
+    }
+}
+
+// A payee's CPF/CNPJ of blanks was written as zeros (PAGFOR 1-17 "12000000000000000", Santander
+// segment B 19-32), a NULL one refused as "CNPJ  está inválido!", naming nothing. Each of the eight
+// layouts that check one, where the item's records write it: a valid one, digits or the alphanumeric
+// form, is in the line at the layout's positions; a blank, empty or missing one refuses the item by name
+// whatever the configuration says, and an invalid one when it asks the digits checked; nothing is
+// recorded. Where the item's route writes none (a boleto's segment J, a tax's segment N, Unibanco's "03"
+// detail) a blank one is no refusal.
+TEST_F(CamposRemessa, ThePayeesCnpjOrCpfIsWrittenOrTheItemRefusedByName) {
+    struct Escrita {
+        const char *name;
+        int leiaute;
+        int titulo;
+        const char *linha;                   // the start of the line that writes it
+        const char *segmento;                // a CNAB 240 detail's segment (column 14 on), or none
+        int inicio, fim;                     // the field
+        const char *numerico, *alfanumerico; // 11222333000181 and 12ABC34501DE35 as written
+    } escritas[] = {
+        // PAGFOR's 3-17 holds a CNPJ of 15 characters, the root zero-filled to 9.
+        {"PAGFOR detail", 0, 1, "1", nullptr, 3, 17, "011222333000181", "012ABC34501DE35"},
+        {"Safra detail", 1, 231, "1", nullptr, 63, 76, "11222333000181", "12ABC34501DE35"},
+        {"Citibank PAY", 2, 241, "PAY", nullptr, 49, 62, "11222333000181", "12ABC34501DE35"},
+        {"Unibanco detail 01", 3, 271, "2", nullptr, 283, 296, "11222333000181", "12ABC34501DE35"},
+        {"HSBC segment B", 4, 391, "399", "B", 19, 32, "11222333000181", "12ABC34501DE35"},
+        {"Itau segment A", 5, 261, "341", "A", 204, 217, "11222333000181", "12ABC34501DE35"},
+        {"Real segment B", 6, 351, "356", "B", 19, 32, "11222333000181", "12ABC34501DE35"},
+        {"Santander segment B", 7, 291, "033", "B", 19, 32, "11222333000181", "12ABC34501DE35"},
+        // The boleto's beneficiary in 15 characters, its kind at 76.
+        {"Santander boleto, segment J-52", 7, 294, "033", "J 0052", 76, 91, "2011222333000181", "2012ABC34501DE35"},
+    };
+    const char *faltam[] = {"'   '", "''", "NULL"};
+    const auto apenas = [&](int pagamento, int titulo) {
+        executa(QStringLiteral("DELETE FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = %1 AND "
+                               "SEQUENCIAL_TITULO_PAGAR <> %2")
+                    .arg(pagamento)
+                    .arg(titulo));
+        executa(QStringLiteral("DELETE FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = %1")
+                    .arg(pagamento));
+    };
+    const auto recusado = [&](const Envio &e, const Leiaute &l, int t, const QString &texto) {
+        EXPECT_FALSE(e.gerado());
+        EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+        ASSERT_FALSE(e.log.isEmpty());
+        for (const QString &linha : e.log) EXPECT_EQ(linha, texto);
+        // One row names the item: its title and its supplier.
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR WHERE "
+                                       "SEQUENCIAL_TITULO_PAGAR = %1 AND CODIGO_FORNECEDOR = %2")
+                            .arg(t)
+                            .arg(fornecedor(t)))
+                      .toInt(),
+                  1);
+        EXPECT_TRUE(pagamento("NOME_ARQUIVO", l.pagamento).isEmpty());
+    };
+    for (const Escrita &c : escritas) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Leiaute &l = kLeiautes[c.leiaute];
+        // Alone in its payment, so that the lines read are its own; its supplier a company.
+        apenas(l.pagamento, c.titulo);
+        fornecedorRecebe(c.titulo, QStringLiteral("TIPO_PESSOA = 'J'"));
+        const auto escrito = [&](const char *cgc, const char *esperado) {
+            SCOPED_TRACE(cgc);
+            fornecedorRecebe(c.titulo, QStringLiteral("CGC = '%1'").arg(QLatin1String(cgc)));
+            const Envio e = enviaDeNovo(l);
+            ASSERT_TRUE(e.gerado()) << e.mensagens.join('\n').toStdString() << "\n" << e.log.join('\n').toStdString();
+            int vistos = 0;
+            for (const QByteArray &linha : linhasCrLf(e.arquivo)) {
+                if (!linha.startsWith(c.linha)) continue;
+                const int fim = 14 + int(qstrlen(c.segmento)) - 1;
+                if (c.segmento && (faixa(linha, 8, 8) != "3" || faixa(linha, 14, fim) != c.segmento)) continue;
+                EXPECT_EQ(faixa(linha, c.inicio, c.fim), esperado);
+                ++vistos;
+            }
+            EXPECT_EQ(vistos, 1);
+        };
+        executa(QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = 1"));
+        escrito("11222333000181", c.numerico);
+        escrito("12ABC34501DE35", c.alfanumerico);
+        for (const char *validar : {"1", "0"}) {
+            SCOPED_TRACE(validar);
+            executa(QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = ") + QLatin1String(validar));
+            for (const char *cgc : faltam) {
+                SCOPED_TRACE(cgc);
+                fornecedorRecebe(c.titulo, QStringLiteral("CGC = ") + QLatin1String(cgc));
+                recusado(enviaDeNovo(l), l, c.titulo,
+                         QStringLiteral("É necessário informar o CNPJ/CPF do favorecido!"));
+            }
+        }
+        executa(QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = 1"));
+        for (const char *cgc : {"11222333000182", "12ABC34501DE36"}) {
+            SCOPED_TRACE(cgc);
+            fornecedorRecebe(c.titulo, QStringLiteral("CGC = '%1'").arg(QLatin1String(cgc)));
+            recusado(enviaDeNovo(l), l, c.titulo, QStringLiteral("CNPJ %1 está inválido!").arg(QLatin1String(cgc)));
+        }
+    }
+
+    struct SemEscrita {
+        const char *name;
+        int leiaute;
+        int titulo;
+    } semEscrita[] = {
+        {"Unibanco detail 03", 3, 273},   {"HSBC boleto, segment J", 4, 394},
+        {"Itau DARF, segment N", 5, 265}, {"Real boleto, segment J", 6, 353},
+        {"Real IPVA, segment N", 6, 354}, {"Santander account debit, segment O", 7, 296},
+    };
+    for (const SemEscrita &c : semEscrita) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Leiaute &l = kLeiautes[c.leiaute];
+        apenas(l.pagamento, c.titulo);
+        for (const char *cgc : faltam) {
+            SCOPED_TRACE(cgc);
+            fornecedorRecebe(c.titulo, QStringLiteral("CGC = ") + QLatin1String(cgc));
+            const Envio e = enviaDeNovo(l);
+            EXPECT_TRUE(e.gerado()) << e.mensagens.join('\n').toStdString() << "\n" << e.log.join('\n').toStdString();
+        }
     }
 }
 

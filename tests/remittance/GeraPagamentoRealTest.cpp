@@ -116,6 +116,9 @@ TEST_F(GeraReal, GoldenFileReadAtTheLayoutsPositions) {
                                     "000000000099600");
     EXPECT_EQ(faixa(l[2], 218, 230), "            0");
     EXPECT_EQ(faixa(l[3], 1, 14), "3560001300002B");
+    // The payee's kind and CNPJ, the fixture's 12.345.678/0001-95 without its punctuation.
+    EXPECT_EQ(faixa(l[3], 18, 32), "2"
+                                   "12345678000195");
     EXPECT_EQ(faixa(l[3], 128, 240), "00000000"
                                      "000000000000000"
                                      "000000000000500"
@@ -442,6 +445,19 @@ TEST_F(GeraReal, PreCheck) {
              t.credito({{"cgc_fornecedor", "11.111.111/1111-11"}});
          },
          {R2}},
+        // The item query holds no supplier's CNPJ: the one segment B writes is the one checked.
+        {"an invalid written CNPJ when the switch is 1",
+         [](GeraReal &t) {
+             t.exec("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = 1");
+             t.exec("INSERT INTO KOVRA_MAT.FORNECEDOR VALUES (7, 'Fornecedor', 'J')");
+             t.credito({{"cnpj_favorecido", "11.111.111/1111-11"}});
+         },
+         {R2}},
+        {"a blank written CNPJ when the switch is 0",
+         [](GeraReal &t) {
+             t.credito({{"cnpj_favorecido", "   "}});
+         },
+         {QStringLiteral("É necessário informar o CNPJ/CPF do favorecido!")}},
         {"modality 19 cannot be written",
          [](GeraReal &t) {
              t.itemDe({{"modalidade_pagamento", "19"}});

@@ -60,6 +60,8 @@ MapItemRow titulo() {
                       {"sequencial_titulo_pagar", 10.0},
                       {"codigo_fornecedor", 5.0},
                       {"cgc_fornecedor", "12.345.678/0001-95"},
+                      // Safra's form of it: the 12 first digits, a zero, the check digits.
+                      {"cpf_fornecedor", "123456780001095"},
                       {"modalidade_pagamento", "01"},
                       {"codigo_banco_fornecedor", "237"},
                       {"codigo_agencia_fornecedor", "1234"},

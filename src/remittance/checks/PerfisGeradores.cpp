@@ -4,6 +4,7 @@
 #include "platform/rtl/DateTime.h"
 // this subsystem
 #include "remittance/checks/CepFavorecido.h"
+#include "remittance/checks/InscricaoFavorecido.h"
 #include "remittance/generators/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/generators/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/generators/U_GeraPagamentoEletronicoCNAB240.h"
@@ -43,20 +44,31 @@ rtl::TDateTime dataPagamento(AmbienteRegras &ambiente) {
     return ambiente.Pagamento().date(QStringLiteral("data_pagamento"));
 }
 
-// The refusals of the classic layouts: an amount to pay below zero, and a value longer than its
-// field in the item's detail as it would be written.
+// The refusals of the classic layouts: an amount to pay below zero, the payee's CPF/CNPJ their
+// detail writes, and a value longer than its field in the item's detail as it would be written.
 void recusasPagfor(const ItemRow &item, AmbienteRegras &ambiente,
                    const std::function<void(const QString &)> &registra) {
     if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Pagfor, registra)) return;
+    // The CPF as delivered or the supplier's CNPJ, both checked by the title rules.
+    const QString inscricao = item.text(QStringLiteral("tipo_pessoa")) == QLatin1String("F")
+                                  ? QStringLiteral("cpf_fornecedor")
+                                  : QStringLiteral("cgc_fornecedor");
+    if (RecusaInscricaoEscrita(item, inscricao, false, ambiente, registra)) return;
     pagfor::RecusasDetalhe(item, ambiente.Parametro(), ambiente.Pagamento(), rtl::Date(), registra);
 }
 void recusasSafra(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
     if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Safra, registra)) return;
+    // The drawer's CPF/CNPJ when the modality names a payee, else the supplier's; both in the form of
+    // 15 characters whose 13th the detail leaves out.
+    const QString inscricao = item.isNull(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")) ? QStringLiteral("cpf_fornecedor")
+                                                                                     : QStringLiteral("cpf_favorecido");
+    if (RecusaInscricaoEscrita(item, inscricao, false, ambiente, registra)) return;
     safra::RecusasDetalhe(item, ambiente.Parametro(), dataPagamento(ambiente), rtl::Date(), registra);
 }
 void recusasCitiBank(const ItemRow &item, AmbienteRegras &ambiente,
                      const std::function<void(const QString &)> &registra) {
     if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra)) return;
+    if (RecusaInscricaoEscrita(item, QStringLiteral("cnpj_favorecido"), true, ambiente, registra)) return;
     double valorPagamento = 0;
     try {
         valorPagamento = classico::ValorPagamento(

@@ -82,12 +82,15 @@ const RegraRemessa kRegras[] = {
      [](const ItemRow &item, AmbienteRegras &) {
          return fixa("CNPJ ") + col(item, "cgc_fornecedor") + fixa(" está inválido!");
      },
-     CHECK(return amb.ValidarCnpjCpf() && !pessoaFisica(item, amb) && !amb.CnpjValido(col(item, "cgc_fornecedor"));)},
+     // A blank one is the written CPF/CNPJ's refusal, which names the field.
+     CHECK(return amb.ValidarCnpjCpf() && !vazio(item, "cgc_fornecedor") && !pessoaFisica(item, amb) &&
+                  !amb.CnpjValido(col(item, "cgc_fornecedor"));)},
     {"R3", "",
      [](const ItemRow &item, AmbienteRegras &) {
          return fixa("CPF ") + col(item, "cgc_fornecedor") + fixa(" está inválido!");
      },
-     CHECK(return amb.ValidarCnpjCpf() && pessoaFisica(item, amb) && !amb.CpfValido(col(item, "cgc_fornecedor"));)},
+     CHECK(return amb.ValidarCnpjCpf() && !vazio(item, "cgc_fornecedor") && pessoaFisica(item, amb) &&
+                  !amb.CpfValido(col(item, "cgc_fornecedor"));)},
     {"R4", "", MSG("Modalidade de pagamento inválida ou não preenchida!"),
      CHECK(return vazio(item, "modalidade_pagamento");)},
     {"R5", "", MSG("Modalidade/Lançamento de pagamento inválida ou não preenchida!"),

@@ -10,6 +10,7 @@
 #include "platform/rtl/Text.h"
 // this subsystem
 #include "remittance/checks/CamposGravados.h"
+#include "remittance/checks/InscricaoFavorecido.h"
 
 #include <QHash>
 
@@ -225,19 +226,24 @@ public:
 
     rtl::TDateTime agora() const { return m_agora; }
     rtl::TDateTime hoje() const { return m_hoje; }
+    const LeiauteCnab240 &leiaute() const { return m_leiaute; }
 
     // Per segment of the route, the fields that can refuse an item: its bar code and, where the
     // layout asks, the payee's CNPJ/CPF.
     const std::vector<std::vector<const Campo *>> &arriscados(const RotaSegmentos &rota) {
         for (const auto &[r, campos] : m_arriscados)
             if (r == &rota) return campos;
+        const bool inscricao = m_leiaute.exigeInscricaoFavorecido || m_leiaute.recusaInscricaoVazia;
+        const auto daInscricao = [&](const Campo &c) {
+            return c.fonte == &cnab240::InscricaoFavorecido || c.fonte == &cnab240::InscricaoFavorecido15 ||
+                   std::ranges::find(m_leiaute.camposInscricaoFavorecido, c.nome) !=
+                       m_leiaute.camposInscricaoFavorecido.end();
+        };
         std::vector<std::vector<const Campo *>> campos;
         for (const Segmento &s : rota.segmentos) {
             std::vector<const Campo *> &doSegmento = campos.emplace_back();
             for (const Campo &c : s.registro->campos)
-                if (c.fonte && (c.nome == "CodigoBarras" ||
-                                (m_leiaute.exigeInscricaoFavorecido && c.fonte == &cnab240::InscricaoFavorecido)))
-                    doSegmento.push_back(&c);
+                if (c.fonte && (c.nome == "CodigoBarras" || (inscricao && daInscricao(c)))) doSegmento.push_back(&c);
         }
         return m_arriscados.emplace_back(&rota, std::move(campos)).second;
     }
@@ -315,13 +321,21 @@ int recusaCampos(PreCheckCnab240 &estado, const RotaSegmentos &rota, const Conte
             const Registro &registro = *s.registro;
             for (const Campo *c : arriscados[i]) {
                 if (c->nome != "CodigoBarras") {
-                    if (c->fonte(ctx).isEmpty()) {
-                        registra(u"É necessário informar o CNPJ/CPF do favorecido!"_s);
+                    // Blank, empty or missing, it would be written as zeros.
+                    const QString inscricao = ctx.item.text(u"cnpj_favorecido"_s);
+                    if (c->fonte(ctx).isEmpty() || SemInscricao(inscricao)) {
+                        registra(InscricaoNaoInformada());
+                        recusado = true;
+                        break;
+                    }
+                    if (!estado.leiaute().exigeInscricaoFavorecido) {
+                        const QString invalida = InscricaoEscritaInvalida(ctx.item, u"cnpj_favorecido"_s, ambiente);
+                        if (invalida.isNull()) continue;
+                        registra(invalida);
                         recusado = true;
                         break;
                     }
                     // Cut or zero-filled, another number would reach the bank.
-                    const QString inscricao = ctx.item.text(u"cnpj_favorecido"_s);
                     if (inscricaoValida(inscricao, ambiente)) continue;
                     registra(u"CNPJ/CPF "_s + inscricao + u" do favorecido está inválido!"_s);
                     recusado = true;

@@ -115,6 +115,11 @@ struct LeiauteCnab240 {
     // The pre-check refuses an item whose segment writes the payee's CNPJ/CPF empty: the layouts
     // whose profile has no CNPJ and CPF rules.
     bool exigeInscricaoFavorecido = false;
+    // The layouts whose profile has the CNPJ and CPF rules: where the item's route writes the payee's
+    // CNPJ/CPF, a missing one refuses the item and the written one is checked by those rules. Their own
+    // fields of it by name, beside those of cnab240::InscricaoFavorecido.
+    bool recusaInscricaoVazia = false;
+    std::span<const std::string_view> camposInscricaoFavorecido = {};
     // The item's amount to pay, which the pre-check refuses below zero (as it refuses what the item
     // adds to its batch); null: the amount less the additions plus the discounts (cnab240::ValorPago),
     // for the layouts whose item amount is the gross one.

@@ -23,6 +23,9 @@ const Registro *formaTrailer(const ContextoRegistro &c) {
     return boleto(c) ? &hsbc::TrailerLoteBoleto() : &hsbc::TrailerLote();
 }
 
+// The payee's CNPJ/CPF of segments B and D.
+constexpr std::string_view kCamposInscricao[] = {"Cnpj"};
+
 std::span<const RotaSegmentos> rotas() {
     static const Segmento boletos[] = {{&hsbc::SegmentoJ()}};
     static const Segmento credito[] = {{&hsbc::SegmentoA()}, {&hsbc::SegmentoB()}, {&hsbc::kSegmentoD, inss}};
@@ -55,6 +58,8 @@ const LeiauteCnab240 &LeiauteHSBC() {
         .numeracao = Numeracao::PorItem,
         .headerArquivoEm = HeaderArquivo::AntesDosLotes,
         .valorTotalDoPrimeiroItem = true,
+        .recusaInscricaoVazia = true,
+        .camposInscricaoFavorecido = kCamposInscricao,
     };
     return leiaute;
 }

@@ -135,6 +135,7 @@ const LeiauteCnab240 &LeiauteItau() {
         .acrescimoLote = acrescimoN,
         .descontoLote = desconto25,
         .valorTotalDoPrimeiroItem = true,
+        .recusaInscricaoVazia = true,
     };
     return leiaute;
 }

@@ -70,6 +70,7 @@ const LeiauteCnab240 &LeiauteReal() {
         .consultaLote = cnab240::ConsultaPorFinalidade,
         .headerArquivoEm = HeaderArquivo::AntesDosLotes,
         .valorTotalDoPrimeiroItem = true,
+        .recusaInscricaoVazia = true,
         .valorAPagar = cnab240::ValorDoItem,
     };
     return leiaute;

@@ -71,6 +71,7 @@ const LeiauteCnab240 &LeiauteSantander() {
         .consultaLote = consulta,
         .headerLoteEm = HeaderLote::NoPrimeiroItem,
         .valorTotalDoPrimeiroItem = true,
+        .recusaInscricaoVazia = true,
     };
     return leiaute;
 }

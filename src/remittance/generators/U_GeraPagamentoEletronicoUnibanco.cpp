@@ -5,6 +5,7 @@
 #include "platform/rtl/Text.h"
 // this subsystem
 #include "remittance/checks/CamposGravados.h"
+#include "remittance/checks/InscricaoFavorecido.h"
 #include "remittance/tables/LayoutUnibanco320.h"
 #include "remittance/tables/ValoresClassicos.h"
 
@@ -26,6 +27,15 @@ QString controleNoServidor(const QString &dadosFavorecido, const QString &valor,
     q.ParamByName(QStringLiteral("tipoOperacao")).SetAsString(tipoOperacao);
     q.Open();
     return q.FieldByName(QStringLiteral("retorno")).AsString();
+}
+
+// The modality's detail writes the payee's CPF/CNPJ (the "01", "02" and "04" details, at 283-296).
+bool escreveInscricao(const QString &modalidade) {
+    const unibanco::Registro *detalhe = unibanco::DetalheDaModalidade(modalidade);
+    if (!detalhe) return false;
+    for (const auto &campo : detalhe->campos)
+        if (campo.nome == "InscricaoFavorecido") return true;
+    return false;
 }
 
 } // namespace
@@ -50,6 +60,9 @@ void RecusasUnibanco(const ItemRow &item, AmbienteRegras &ambiente,
             partesRecusadas = true;
         }
     if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra)) return;
+    if (escreveInscricao(modalidade) &&
+        RecusaInscricaoEscrita(item, QStringLiteral("cnpj_favorecido"), true, ambiente, registra))
+        return;
     const rtl::TDateTime hoje = rtl::Date();
     const rtl::TDateTime dataPagamento = ambiente.Pagamento().date(QStringLiteral("data_pagamento"));
     classico::Valores valores;

@@ -10,6 +10,7 @@
 // foundation
 #include "foundation/RotinasTexto.h"
 // this subsystem
+#include "remittance/checks/InscricaoFavorecido.h"
 #include "remittance/engine/RotinasRemessa.h"
 #include "remittance/tables/ValoresClassicos.h"
 
@@ -20,6 +21,12 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using enum Tipo;
 using enum Regra;
+
+// The first 14 of the payee's digits, or an alphanumeric CNPJ's 14 characters.
+QString inscricao(const QString &cnpj) {
+    const QString alfanumerico = CnpjAlfanumerico(cnpj);
+    return alfanumerico.isNull() ? foundation::SomenteNumeros(cnpj).left(14) : alfanumerico;
+}
 
 constexpr Campo kCamposPay[] = {
     K("TipoRegistro", 1, "PAY"),
@@ -33,8 +40,8 @@ constexpr Campo kCamposPay[] = {
     N("ReferenciaPagamento", 26, 15, "trimmed sequencial_item_pagamento",
       KF_FONTE(rtl::Trim(c.item.text(u"sequencial_item_pagamento"_s)))),
     N("SequenciaLinha", 41, 8, "line sequence, 2 for the first line", KF_FONTE(rtl::FloatToStr(c.sequencia))),
-    N("InscricaoFavorecido", 49, 14, "first 14 of the digits of cnpj_favorecido",
-      KF_FONTE(foundation::SomenteNumeros(c.item.text(u"cnpj_favorecido"_s)).left(14))),
+    N("InscricaoFavorecido", 49, 14, "first 14 of the digits of cnpj_favorecido, or an alphanumeric CNPJ's 14",
+      KF_FONTE(inscricao(c.item.text(u"cnpj_favorecido"_s)))),
     K("Moeda", 63, "BRL"),
     B("Brancos1", 66, 10),
     CN("ValorPagamento", 76, 15, "amount15 of V", KF_FONTE(classico::Valor15(c.valorPagamento))),

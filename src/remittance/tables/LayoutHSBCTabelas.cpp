@@ -9,6 +9,7 @@
 // foundation
 #include "foundation/RotinasTexto.h"
 // this subsystem
+#include "remittance/checks/InscricaoFavorecido.h"
 #include "remittance/tables/CamposCnab240.h"
 #include "remittance/tables/LayoutCnab240.h"
 #include "remittance/engine/RotinasRemessa.h"
@@ -33,7 +34,10 @@ bool itemEm(const C &c, std::initializer_list<const char *> lista) {
 // Characters 2-15 of the 15-digit form: a CPF keeps the last 14 of its 15 digits.
 QString inscricao(const QString &numero) { return foundation::Numero15(numero).mid(1, 14); }
 QString cnpjEmpresa(const C &c) { return inscricao(c.parametro.text(u"cnpj_empresa"_s)); }
-QString cnpjFavorecido(const C &c) { return inscricao(c.item.text(u"cnpj_favorecido"_s)); }
+QString cnpjFavorecido(const C &c) {
+    const QString alfanumerico = CnpjAlfanumerico(c.item.text(u"cnpj_favorecido"_s));
+    return alfanumerico.isNull() ? inscricao(c.item.text(u"cnpj_favorecido"_s)) : alfanumerico;
+}
 QString identificacao(const C &c) { return c.parametro.text(u"identificacao_empresa"_s); }
 QString agencia(const C &c) { return c.parametro.text(u"codigo_agencia"_s); }
 QString conta(const C &c) { return c.parametro.text(u"numero_conta_HSBC"_s); }

@@ -97,8 +97,8 @@ constexpr Campo kSegmentoA[] = {
       KF_FONTE(modalidade(c, "47") ? pixId(c) : QString())),
     B("Brancos1", 178, 20),
     K("NumeroDocumento", 198, "000000"),
-    N("CnpjFavorecido", 204, 14, "cnpj_favorecido, digits only, first 14",
-      KF_FONTE(digitos(c.item.text(u"cnpj_favorecido"_s), 14))),
+    N("CnpjFavorecido", 204, 14, "cnpj_favorecido: digits, or an alphanumeric CNPJ's 14 characters",
+      InscricaoFavorecido),
     B("Brancos2", 218, 12),
 };
 

@@ -9,6 +9,7 @@
 // foundation
 #include "foundation/RotinasTexto.h"
 // this subsystem
+#include "remittance/checks/InscricaoFavorecido.h"
 #include "remittance/engine/RotinasRemessa.h"
 
 #include <initializer_list>
@@ -159,14 +160,21 @@ constexpr Campo kCamposHeader[] = {
     K("NumeroSequencial", 495, "000001"),
 };
 
+// The supplier's CNPJ in 15 characters: its digits zero-filled, or an alphanumeric one's 14 characters
+// after a zero.
+QString cnpj15(const QString &cgc) {
+    const QString alfanumerico = CnpjAlfanumerico(cgc);
+    return ZerosEsquerda(alfanumerico.isNull() ? foundation::Numero15(cgc) : alfanumerico, 15);
+}
+
 constexpr Campo kCamposDetalhe[] = {
     K("TipoRegistro", 1, "1"),
     CN("TipoInscricao", 2, 1, "tipo_pessoa: F 1, else 2",
        KF_FONTE(col(c, u"tipo_pessoa"_s) == QLatin1String("F") ? u"1"_s : u"2"_s)),
-    CN("InscricaoFornecedor", 3, 15, "cpf_fornecedor as delivered, or Numero15(cgc_fornecedor)",
-       KF_FONTE(col(c, u"tipo_pessoa"_s) == QLatin1String("F")
-                    ? col(c, u"cpf_fornecedor"_s)
-                    : ZerosEsquerda(foundation::Numero15(col(c, u"cgc_fornecedor"_s)), 15))),
+    CN("InscricaoFornecedor", 3, 15,
+       "cpf_fornecedor as delivered, or Numero15(cgc_fornecedor); an alphanumeric CNPJ's 14 characters after a zero",
+       KF_FONTE(col(c, u"tipo_pessoa"_s) == QLatin1String("F") ? col(c, u"cpf_fornecedor"_s)
+                                                               : cnpj15(col(c, u"cgc_fornecedor"_s)))),
     T1("NomeFornecedor", 18, 30, "razao_social_fornecedor", KF_FONTE(col(c, u"razao_social_fornecedor"_s))),
     T2("EnderecoFornecedor", 48, 40, "endereco_fornecedor", KF_FONTE(col(c, u"endereco_fornecedor"_s))),
     N("CepFornecedor", 88, 8, "cut(Numero8(cep_fornecedor), 8)",

@@ -12,6 +12,7 @@
 // foundation
 #include "foundation/RotinasTexto.h"
 // this subsystem
+#include "remittance/checks/InscricaoFavorecido.h"
 #include "remittance/engine/RotinasRemessa.h"
 
 namespace kf::remittance::unibanco {
@@ -25,6 +26,12 @@ using C = Linha;
 using foundation::RemoverAcentos;
 using foundation::SomenteNumeros;
 using rtl::UpperCase;
+
+// The first 14 of the payee's digits, or an alphanumeric CNPJ's 14 characters.
+QString inscricao(const QString &cnpj) {
+    const QString alfanumerico = CnpjAlfanumerico(cnpj);
+    return alfanumerico.isNull() ? foundation::SomenteNumeros(cnpj).left(14) : alfanumerico;
+}
 
 QString ddmmyy(rtl::TDateTime data) { return rtl::FormatDateTime(u"ddmmyy"_s, data); }
 QString maiusculasSemAcento(const QString &texto) { return RemoverAcentos(UpperCase(texto)); }
@@ -110,8 +117,8 @@ constexpr Campo kEndereco[] = {
 constexpr Campo kInscricao281[] = {
     CN("TipoPessoa", 281, 2, "01 for tipo_pessoa_favorecido F, else 02",
        KF_FONTE(c.item.text(u"tipo_pessoa_favorecido"_s) == QLatin1String("F") ? u"01"_s : u"02"_s)),
-    N("InscricaoFavorecido", 283, 14, "first 14 of the digits of cnpj_favorecido",
-      KF_FONTE(SomenteNumeros(c.item.text(u"cnpj_favorecido"_s)).left(14))),
+    N("InscricaoFavorecido", 283, 14, "first 14 of the digits of cnpj_favorecido, or an alphanumeric CNPJ's 14",
+      KF_FONTE(inscricao(c.item.text(u"cnpj_favorecido"_s)))),
 };
 
 constexpr Campo kContribuinte83[] = {
