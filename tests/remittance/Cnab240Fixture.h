@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace kf::remittance::testing {
 
 // 20 March 2026, a due date after the payment date.
@@ -68,6 +70,21 @@ struct EnvioCnab240 {
     OpcoesEstruturaCnab240 estrutura{};
     int registros = -1, controle = -1;
     double valor = 0;
+};
+
+// A case of a bank's case table (Cnab240Fixture::geraCasos): its items, its own look at the file's lines,
+// and whether the run records the file the written-file check passes.
+template <class Fixture> struct CasoArquivo {
+    const char *name;
+    std::function<void(Fixture &)> prepara;
+    std::function<void(Fixture &, const QList<QByteArray> &)> verifica;
+    bool gravado = true;
+};
+// A case the pre-check refuses: its items and the log's rows.
+template <class Fixture> struct CasoRecusa {
+    const char *name;
+    std::function<void(Fixture &)> prepara;
+    QStringList esperadas;
 };
 
 class Cnab240Fixture : public RemessaBancoFixture {

@@ -149,12 +149,7 @@ TEST_F(GeraBradesco240, GoldenFileReadAtTheLayoutsPositions) {
     EXPECT_EQ(faixa(l[27], 1, 29), "23799999         000005000028");
 }
 
-struct Caso {
-    const char *name;
-    std::function<void(GeraBradesco240 &)> prepara;
-    std::function<void(GeraBradesco240 &, const QList<QByteArray> &)> verifica;
-    bool gravado = true;
-};
+using Caso = CasoArquivo<GeraBradesco240>;
 
 TEST_F(GeraBradesco240, LayoutCases) {
     const Caso casos[] = {

@@ -232,12 +232,7 @@ TEST_F(GeraBradesco, MissingDirectoryRefusesTheRun) {
     nadaRegistrado();
 }
 
-TEST_F(GeraBradesco, EmptyItemQueryEndsSilently) {
-    gera();
-    EXPECT_TRUE(mensagens.textos.isEmpty());
-    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-    nadaRegistrado();
-}
+TEST_F(GeraBradesco, EmptyItemQueryEndsSilently) { semItens(); }
 
 TEST_F(GeraBradesco, ExistingFileAsksOnceAndReplacesThePickedFile) {
     struct Case {

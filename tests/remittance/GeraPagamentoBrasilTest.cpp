@@ -222,11 +222,7 @@ TEST_F(GeraBrasil, GoldenFileReadAtTheLayoutsPositions) {
                                    "000000");
 }
 
-struct Caso {
-    const char *name;
-    std::function<void(GeraBrasil &)> prepara;
-    std::function<void(GeraBrasil &, const QList<QByteArray> &)> verifica;
-};
+using Caso = CasoArquivo<GeraBrasil>;
 
 void roda(GeraBrasil &t, std::span<const Caso> casos, const std::function<void()> &reinicia) {
     for (const Caso &c : casos) {
@@ -340,11 +336,8 @@ TEST_F(GeraBrasil, LayoutCases) {
 }
 
 TEST_F(GeraBrasil, PreCheckAndTheLayoutsRefusals) {
-    struct Recusa {
-        const char *name;
-        std::function<void(GeraBrasil &)> prepara;
-        QStringList esperadas;
-    } casos[] = {
+    using Recusa = CasoRecusa<GeraBrasil>;
+    const Recusa casos[] = {
         {"a title of 04 whose service is not 30",
          [](GeraBrasil &t) {
              t.credito({{"modalidade_pagamento", "04"}});

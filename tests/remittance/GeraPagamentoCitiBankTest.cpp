@@ -79,10 +79,7 @@ TEST_F(GeraCitiBank, AdministrativeChequeNeedsItsDestinationBranch) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        QFile::remove(diretorio + "PG150300.REM");
-        mensagens.textos.clear();
+        deNovo();
         pagamento("073", "341", 100, 0, "1", c.filial);
         if (c.recusado) {
             EXPECT_THROW(gera(), rtl::EAbort);
@@ -103,20 +100,10 @@ TEST_F(GeraCitiBank, AdministrativeChequeNeedsItsDestinationBranch) {
 // the field, and no file is written.
 TEST_F(GeraCitiBank, ALongDocumentKindIsRefusedByThePreCheck) {
     pagamento("001", "341", 100, 0, " 123 ");
-    EXPECT_THROW(gera(), rtl::EAbort);
-    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
-    EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(),
-              QStringLiteral("O campo \"TipoDocumento\" (123) não cabe nas 2 posições do Citibank PAY!"));
-    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-    nadaRegistrado();
+    recusadoNoPreCheck(QStringLiteral("O campo \"TipoDocumento\" (123) não cabe nas 2 posições do Citibank PAY!"));
 }
 
-TEST_F(GeraCitiBank, EmptyItemQueryCreatesNoFile) {
-    gera();
-    EXPECT_TRUE(mensagens.textos.isEmpty());
-    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-    nadaRegistrado();
-}
+TEST_F(GeraCitiBank, EmptyItemQueryCreatesNoFile) { semItens(); }
 
 } // namespace
 } // namespace kf::remittance::testing

@@ -226,12 +226,7 @@ TEST_F(GeraCnab240, GoldenFileWithEveryRecordNumberAndCount) {
                                    "000000");
 }
 
-struct CasoBorda {
-    const char *name;
-    std::function<void(GeraCnab240 &)> prepara;
-    std::function<void(GeraCnab240 &, const QList<QByteArray> &)> verifica;
-    bool gravado = true;
-};
+using CasoBorda = CasoArquivo<GeraCnab240>;
 
 TEST_F(GeraCnab240, EdgeCases) {
     const CasoBorda casos[] = {
@@ -356,11 +351,8 @@ TEST_F(GeraCnab240, BatchItemQueryAsWritten) {
 }
 
 TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
-    struct Caso {
-        const char *name;
-        std::function<void(GeraCnab240 &)> prepara;
-        QStringList esperadas;
-    } casos[] = {
+    using Caso = CasoRecusa<GeraCnab240>;
+    const Caso casos[] = {
         {"R34 once per item when the bank row lacks its version",
          [](GeraCnab240 &t) {
              t.exec("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET VERSAO_LEIAUTE_ARQUIVO_PAGFOR = NULL");

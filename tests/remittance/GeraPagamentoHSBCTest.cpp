@@ -161,12 +161,7 @@ TEST_F(GeraHSBC, GoldenFileReadAtTheLayoutsPositions) {
     EXPECT_EQ(faixa(l[19], 1, 40), "39999999         000004000020" + QByteArray(11, ' '));
 }
 
-struct Caso {
-    const char *name;
-    std::function<void(GeraHSBC &)> prepara;
-    std::function<void(GeraHSBC &, const QList<QByteArray> &)> verifica;
-    bool gravado = true;
-};
+using Caso = CasoArquivo<GeraHSBC>;
 
 TEST_F(GeraHSBC, LayoutCases) {
     const Caso casos[] = {

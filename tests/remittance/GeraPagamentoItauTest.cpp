@@ -275,12 +275,7 @@ TEST(ItauValores, ClassicAmountsWithTheDailyDiscountBeforeTheDueDate) {
     }
 }
 
-struct CasoItau {
-    const char *name;
-    std::function<void(GeraItau &)> prepara;
-    std::function<void(GeraItau &, const QList<QByteArray> &)> verifica;
-    bool gravado = true;
-};
+using CasoItau = CasoArquivo<GeraItau>;
 
 TEST_F(GeraItau, EdgeCases) {
     const CasoItau casos[] = {

@@ -251,11 +251,7 @@ TEST_F(GeraReal, AdditionsAndDiscounts) {
     }
 }
 
-struct Caso {
-    const char *name;
-    std::function<void(GeraReal &)> prepara;
-    std::function<void(GeraReal &, const QList<QByteArray> &)> verifica;
-};
+using Caso = CasoArquivo<GeraReal>;
 
 TEST_F(GeraReal, LayoutCases) {
     const Caso casos[] = {
@@ -415,11 +411,8 @@ TEST_F(GeraReal, NegativeAmountsAndAModalityThatIsNoNumberRecordNothing) {
 
 TEST_F(GeraReal, PreCheck) {
     const QString R2 = QStringLiteral("CNPJ 11.111.111/1111-11 está inválido!");
-    struct Recusa {
-        const char *name;
-        std::function<void(GeraReal &)> prepara;
-        QStringList esperadas;
-    } casos[] = {
+    using Recusa = CasoRecusa<GeraReal>;
+    const Recusa casos[] = {
         {"an empty modality logs R5",
          [](GeraReal &t) {
              t.credito({{"modalidade_pagamento", ""}, {"tipo", "T"}});

@@ -118,10 +118,7 @@ TEST_F(GeraSafra, FilesTheCheckRefusesAreLeftUnrecorded) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        QFile::remove(diretorio + "PG150300.REM");
-        mensagens.textos.clear();
+        deNovo();
         exec(QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = '%1'")
                  .arg(QLatin1String(c.leiaute)));
         ted();
@@ -141,20 +138,11 @@ TEST_F(GeraSafra, FilesTheCheckRefusesAreLeftUnrecorded) {
 TEST_F(GeraSafra, ANegativeDiscountIsRefusedByThePreCheck) {
     ted();
     cob(200, 0, 1.5, kDataPagamento);
-    EXPECT_THROW(gera(), rtl::EAbort);
-    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
-    EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(),
-              QStringLiteral("Descontos negativos (-1,50)! Verifique os acréscimos e os descontos do título."));
-    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-    nadaRegistrado();
+    recusadoNoPreCheck(
+        QStringLiteral("Descontos negativos (-1,50)! Verifique os acréscimos e os descontos do título."));
 }
 
-TEST_F(GeraSafra, EmptyItemQueryEndsSilently) {
-    gera();
-    EXPECT_TRUE(mensagens.textos.isEmpty());
-    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-    nadaRegistrado();
-}
+TEST_F(GeraSafra, EmptyItemQueryEndsSilently) { semItens(); }
 
 TEST_F(GeraSafra, RefusedTitleIsLoggedWithTheScreenTag) {
     exec("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (101, 7, 'NF-1', 46000)");

@@ -164,11 +164,7 @@ TEST_F(GeraSantander, GoldenFileWithEveryBatchKind) {
                                         QByteArray(211, ' '));
 }
 
-struct CasoSantander {
-    const char *name;
-    std::function<void(GeraSantander &)> prepara;
-    std::function<void(GeraSantander &, const QList<QByteArray> &)> verifica;
-};
+using CasoSantander = CasoArquivo<GeraSantander>;
 
 TEST_F(GeraSantander, EdgeCases) {
     const CasoSantander casos[] = {

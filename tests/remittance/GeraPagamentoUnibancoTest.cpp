@@ -127,10 +127,7 @@ TEST_F(GeraUnibanco, ControlFieldsAsTheServerComputesThem) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        QFile::remove(diretorio + "PG150300.REM");
-        mensagens.textos.clear();
+        deNovo();
         unibanco({{"codigo_compensacao", "3"}}); // a 01 item before: its datum must not reach a 05
         unibanco({{"modalidade_pagamento", c.modalidade},
                   {"codigo_compensacao", c.compensacao},

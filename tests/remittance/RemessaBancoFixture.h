@@ -12,6 +12,9 @@
 #include "LinhasArquivo.h"
 #include "RemessaFixture.h"
 
+#include "platform/rtl/Exceptions.h"
+
+#include <QDir>
 #include <QFile>
 
 namespace kf::remittance::testing {
@@ -94,6 +97,29 @@ protected:
         servicos.abreArquivo = abreArquivo;
         TF_Enviar_Pagamento_Banco *variavel = &envio;
         gerador(&variavel, &senha, servicos);
+    }
+
+    // A case of a table on a fixture set up afresh, the folder and the messages empty.
+    void deNovo() {
+        TearDown();
+        SetUp();
+        QFile::remove(diretorio + "PG150300.REM");
+        mensagens.textos.clear();
+    }
+    // A send the pre-check refuses: cancelled, the log's row as given, no file and nothing recorded.
+    void recusadoNoPreCheck(const QString &observacao) {
+        EXPECT_THROW(gera(), rtl::EAbort);
+        EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
+        EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(), observacao);
+        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
+        nadaRegistrado();
+    }
+    // A send without items: no message, no file, nothing recorded.
+    void semItens() {
+        gera();
+        EXPECT_TRUE(mensagens.textos.isEmpty());
+        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
+        nadaRegistrado();
     }
 
     // The lines of the file the send wrote under the bank's name.
