@@ -620,6 +620,12 @@ CasoPesquisa pesquisaCodigo(const char *nome, int banco, const char *botao, cons
             escolha, edit,  true};
 }
 
+// A search without a word whose pick, by its code, is written as it stands and runs no leave.
+CasoPesquisa pesquisaSemPalavra(const char *nome, int banco, const char *botao, const char *escolha,
+                                const QStringList &oferecidos, const char *coluna) {
+    return {nome, banco, botao, QVariant(), nullptr, "Código", escolha, oferecidos, coluna, escolha, nullptr, false};
+}
+
 TEST_F(CamposBancoTest, TheSearchesAsATable) {
     const QStringList nenhuma;
     const CasoPesquisa casos[] = {
@@ -630,20 +636,10 @@ TEST_F(CamposBancoTest, TheSearchesAsATable) {
         pesquisaTipo("bar-code type, Itaú", 341, "psqTipoCodBarItau", 341, "41", {"3", "41"}, "dbtTipoCodBarItau"),
         pesquisaCodigo("code of payment, Itaú", 341, "psqCodigoPagamentoItau", "CNPJ", "2100", {"2100", "2631"},
                        "dbtCodigoPagamentoItau"),
-        CasoPesquisa{"Citibank branch",
-                     745,
-                     "psqFilialCitiBank",
-                     kVazio,
-                     nullptr,
-                     "Código",
-                     "004",
-                     {"001", "003", "004", "006", "007", "008", "009", "010", "011", "016", "021"},
-                     "CODIGO_FILIAL",
-                     "004",
-                     nullptr,
-                     false},
-        CasoPesquisa{"Unibanco revenue code", 409, "psqCodPagGPSUnb", kVazio, nullptr, "Código", "2100", nenhuma,
-                     "CODIGO_RECEITA_TRIBUTO", "2100", nullptr, false},
+        pesquisaSemPalavra("Citibank branch", 745, "psqFilialCitiBank", "004",
+                           {"001", "003", "004", "006", "007", "008", "009", "010", "011", "016", "021"},
+                           "CODIGO_FILIAL"),
+        pesquisaSemPalavra("Unibanco revenue code", 409, "psqCodPagGPSUnb", "2100", nenhuma, "CODIGO_RECEITA_TRIBUTO"),
         pesquisaBanco("PagFor boleto bank", 237, "B_Banco_Pagfor", "HS", "HSBC", 399, "edBanco"),
         pesquisaBanco("PagFor account bank", 237, "SpeedButton2", "HS", "HSBC", 399, "DBEdit19"),
         pesquisaBanco("HSBC account bank", 399, "SpeedButton8", "ITA", "ITAU", 341, "DBEdit6"),
