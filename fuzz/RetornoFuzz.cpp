@@ -1,7 +1,9 @@
 // libFuzzer target: return files through one reader of the catalogue, named by the environment's
 // KF_FUZZ_LEITOR ("itau", ...); run with --leitores it prints the catalogue's names, a line each. The
 // first byte picks a header template of the reader, or none, whether every line is padded or cut to
-// the layout's width, and whether a trailer closes the file; the rest are the lines that follow the
+// the layout's width, and whether a trailer closes the file. The templates and the trailer are made
+// from the reader's own record tables (its file header, batch header and trailer), so that a reader
+// added to the catalogue is fuzzed in its own layout. The rest of the bytes are the lines that follow the
 // header, cut as the file's reader cuts them (CR LF, LF or CR ends a line), so that a return file
 // behind the byte 03 is read as it is. Items whose number is a multiple of three are found, so rows
 // are filled. Any failure other than a conversion error or the silent abort after a refusal is a
@@ -11,6 +13,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 #include "returns/CatalogoRetorno.h"
+#include "returns/RetornoCnab240Tabelas.h"
 
 #include <cmath>
 #include <cstddef>
@@ -24,31 +27,96 @@ namespace {
 using namespace kf::returns;
 
 const DescricaoRetorno *kLeitor = nullptr;
-QByteArray kNome; // the description's, which picks the templates (Banco do Brasil's is the generic one's)
 
 int largura() { return kLeitor->largura; }
 
-QByteArray linha(std::initializer_list<std::pair<int, const char *>> campos) {
+// The record types the templates are made of, as every layout of the catalogue numbers them.
+constexpr char kTipoHeader = '0';
+constexpr char kTipoTrailer = '9';
+
+// The value at a field, right-aligned with zeros as the layouts write their codes.
+void poe(QByteArray &linha, int inicio, int tamanho, QByteArrayView valor) {
+    const QByteArray texto = valor.toByteArray().rightJustified(tamanho, '0', true);
+    linha.replace(inicio - 1, tamanho, texto);
+}
+void poe(QByteArray &linha, Posicao p, QByteArrayView valor) {
+    if (p.existe()) poe(linha, p.primeira, p.ultima - p.primeira + 1, valor);
+}
+
+// A blank line of the reader's width with the record type where every record of its file has it.
+QByteArray registro(char tipo) {
     QByteArray l(largura(), ' ');
-    for (const auto &[pos, texto] : campos) l.replace(pos - 1, qsizetype(strlen(texto)), texto);
+    poe(l, kLeitor->registro, QByteArrayView(&tipo, 1));
     return l;
 }
 
-// The reader's header templates; past the last one, no header at all.
+// A record of one of the reader's tables: blank but for its record type and the values given to the
+// slots its fields fill.
+QByteArray registro(const RegistroRetorno &tabela, char tipo,
+                    std::initializer_list<std::pair<Alvo, QByteArray>> valores) {
+    QByteArray l(tabela.tamanho, ' ');
+    for (const CampoRetorno &c : tabela.campos) {
+        if (c.alvo.tem(Alvo::TipoRegistro)) poe(l, c.inicio, c.tamanho, QByteArrayView(&tipo, 1));
+        for (const auto &[alvo, valor] : valores)
+            if (c.alvo.tem(alvo)) poe(l, c.inicio, c.tamanho, valor);
+    }
+    return l;
+}
+
+// A CNAB 240 reader tells a remittance by its file header's code, whether or not it has a table of
+// its own for the header.
+bool ehCnab240() { return largura() == 240 && !kLeitor->seleciona; }
+
+// A file of the reader: its file header, and a batch header where the layout has batches.
+struct Variante {
+    int tipoArquivo;    // the kind of file the header gives, where it gives one
+    bool remessa;       // a remittance file, which the reader refuses
+    const char *forma;  // the batch's form of payment
+    bool transferencia; // a batch of transfer items, where batches say so
+};
+
+QList<QByteArray> arquivo(const Variante &v) {
+    const DescricaoRetorno &d = *kLeitor;
+    const QByteArray tipo = QByteArray::number(v.tipoArquivo);
+    // The value at the refusal mark that is not the remittance's.
+    const QByteArray recusa =
+        v.remessa ? QByteArray(d.recusa.valor) : QByteArray(qstrcmp(d.recusa.valor, "1") == 0 ? "2" : "1");
+    QByteArray header;
+    if (const Tabela &t = d.tabelas.cabecalho; t.existe())
+        header = registro(*t, kTipoHeader, {{Alvo::TipoArquivo, tipo}, {Alvo::Recusa, recusa}});
+    else if (ehCnab240())
+        header = registro(cnab240::kHeaderArquivo, kTipoHeader, {});
+    else
+        header = registro(kTipoHeader);
+    // A header with a refusal mark of its own says it there; a CNAB 240 reader's otherwise at the code
+    // the reader checks in every CNAB 240 header, "1" a remittance and "2" a return.
+    if (ehCnab240() && !d.recusa.existe()) {
+        const CampoRetorno &codigo = kf::layout::CampoChamado(cnab240::kCamposHeaderArquivo, "RemessaRetorno");
+        poe(header, codigo.inicio, codigo.tamanho, v.remessa ? "1" : "2");
+    }
+    QList<QByteArray> linhas{header};
+    if (const Tabela &t = d.tabelas.lote; t.existe() && !v.remessa) {
+        const QByteArray servico = v.transferencia ? QByteArray(d.transferencia.codigo) : QByteArray("20");
+        linhas << registro(*t, d.tipoLote, {{Alvo::FormaPagamentoLote, v.forma}, {Alvo::ServicoLote, servico}});
+    }
+    return linhas;
+}
+
+// The reader's header templates, each once; past the last one, no header at all.
 QList<QList<QByteArray>> modelos() {
-    if (kNome == "bradesco")
-        return {{linha({{1, "0"}, {68, "0"}, {106, "1"}})},
-                {linha({{1, "0"}, {68, "1"}, {106, "1"}})},
-                {linha({{1, "0"}, {68, "1"}, {106, "0"}})}}; // a remittance: refused
-    if (kNome == "hsbc")
-        return {{linha({{1, "39900000"}, {181, "0"}}), linha({{1, "39900011"}, {10, "20"}, {12, "03"}})},
-                {linha({{1, "39900000"}, {181, "1"}}), linha({{1, "39900011"}, {10, "50"}, {12, "41"}})},
-                {linha({{1, "39900000"}, {181, "0"}})}};
-    if (kNome == "unibanco") return {{linha({{1, "0"}})}};
-    if (kNome == "safra") return {{linha({{1, "02"}})}, {linha({{1, "01"}})}}; // "1" at 2: a remittance, refused
-    return {{linha({{1, "34100000"}, {143, "2"}}), linha({{1, "34100011"}, {12, "03"}})},
-            {linha({{1, "03300000"}, {143, "1"}})}, // a remittance: Santander refuses it
-            {linha({{1, "34100011"}, {12, "41"}})}};
+    QList<QList<QByteArray>> out;
+    for (const Variante &v :
+         {Variante{0, false, "03", false}, Variante{1, false, "41", true}, Variante{1, true, "03", false}})
+        if (const QList<QByteArray> a = arquivo(v); !out.contains(a)) out << a;
+    return out;
+}
+
+// The file's trailer: the reader's table of it, or a record of the trailer's type.
+QByteArray trailer() {
+    const DescricaoRetorno &d = *kLeitor;
+    if (const Tabela &t = d.tabelas.trailer; t.existe())
+        return registro(*t, kTipoTrailer, {{Alvo::Trailer, QByteArray(d.trailer.valor)}});
+    return registro(kTipoTrailer);
 }
 
 // The lines of the bytes: CR LF, LF or CR ends a line, and a last line without its end counts when it
@@ -65,8 +133,6 @@ QList<QByteArray> linhasDe(QByteArrayView bytes) {
     if (inicio < bytes.size()) out << bytes.sliced(inicio).toByteArray();
     return out;
 }
-
-QByteArray trailer() { return largura() == 240 ? linha({{1, "34199999"}}) : linha({{1, "9"}}); }
 
 class Arquivo : public ArquivoRetorno {
 public:
@@ -114,7 +180,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
         std::fprintf(stderr, "KF_FUZZ_LEITOR must name a reader of the catalogue (--leitores lists them)\n");
         std::exit(2);
     }
-    kNome = kLeitor->nome;
     return 0;
 }
 

@@ -310,37 +310,60 @@ TEST_F(AberturaModalidadeTest, OpeningASofisaOrSafraRowKeepsWhatWasStored) {
     }
 }
 
+// The screen's typed bar-code edits (plain edits bound to no column, named for the bar code) and its
+// layout groups (first item "Código de Barra"), as the form holds them: the showing empties and resets
+// every one of them but the slip edits of the Banrisul, Safra, Sofisa and Sicoob pages and the layout
+// groups of the Banrisul, Safra and Sofisa pages, which keep what they hold. The screen has thirteen
+// such edits and eighteen such groups; the HSBC boleto sheet (TabSheet2) holds one of each.
 TEST_F(AberturaModalidadeTest, TheShowStepEmptiesTheTypedBarCodesAndResetsTheLayouts) {
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
     nova(demo::kTituloSemModalidade, {{"CODIGO_BANCO_MODALIDADE", 341}});
-    const char *edits[] = {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB",        "edtCodBarReal",    "edtCodBarUnb",
-                           "edtCodBarCtb",    "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco"};
-    const char *layouts[] = {"rg_Linha_Barra",
-                             "rgTipoLayoutHSBC",
-                             "rgTipoLayoutBB",
-                             "rgTipoLayoutReal",
-                             "rgTipoLayoutUnb",
-                             "rgTipoLayoutCtb",
-                             "rgTipoLayoutItau",
-                             "rgTipoLayoutSantander",
-                             "rgTipoLayoutBradesco",
-                             "RdGTipoLayoutSicoob",
-                             "RdGTipoLayoutTributosSicoob",
-                             "rgTipoLayoutSantanderCtaTriComCodigoBarra",
-                             "rgTipoLayoutBradescoCtaTriComCodigoBarra"};
-    for (const char *e : edits)
-        Componente<ui::TEdit>(*form, e)->SetText(QStringLiteral("34191790010104351004791020150008291070026000"));
-    for (const char *l : layouts) Componente<ui::TCustomRadioGroup>(*form, l)->SetItemIndex(1);
+    const QStringList mantidos = {"edtBanrisulCodBarraTT", "edtSafraCodBarraTT",    "edtSofisaCodBarraTT",
+                                  "EdtCodBarraSicoob",     "rgpBanrisulTipoLayout", "RdGTipoLayoutTributosBanrisul",
+                                  "rgpSafraTipoLayout",    "rgpSofisaTipoLayout",   "RdGTipoLayoutTributosSofisa"};
+    QList<ui::TEdit *> edits, editsMantidos;
+    QList<ui::TCustomRadioGroup *> grupos, gruposMantidos;
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        ui::Component *c = form->Components(i);
+        const QString nome = c->Name();
+        const bool mantido = mantidos.contains(nome);
+        if (auto *e = dynamic_cast<ui::TEdit *>(c);
+            e && (nome.contains(QLatin1String("CodBar"), Qt::CaseInsensitive) ||
+                  nome.contains(QLatin1String("Codigo_Barra"), Qt::CaseInsensitive)))
+            (mantido ? editsMantidos : edits) << e;
+        if (auto *g = dynamic_cast<ui::TCustomRadioGroup *>(c);
+            g && g->Items().value(0) == QStringLiteral("Código de Barra"))
+            (mantido ? gruposMantidos : grupos) << g;
+    }
+    ASSERT_EQ(edits.size(), 9);
+    ASSERT_EQ(grupos.size(), 13);
+    EXPECT_EQ(editsMantidos.size(), 4);
+    EXPECT_EQ(gruposMantidos.size(), 5);
+    const auto *hsbc = Componente<ui::TTabSheet>(*form, "TabSheet2");
+    const auto naFolha = [hsbc](const ui::Control *c) {
+        for (const ui::WinControl *p = c->Parent(); p; p = p->Parent())
+            if (p == hsbc) return true;
+        return false;
+    };
+    EXPECT_TRUE(edits.contains(Componente<ui::TEdit>(*form, "edtCodBarHSBC")));
+    EXPECT_TRUE(naFolha(Componente<ui::TEdit>(*form, "edtCodBarHSBC")));
+    EXPECT_TRUE(grupos.contains(Componente<ui::TCustomRadioGroup>(*form, "rgTipoLayoutHSBC")));
+    EXPECT_TRUE(naFolha(Componente<ui::TCustomRadioGroup>(*form, "rgTipoLayoutHSBC")));
+
+    const QString codigo = QStringLiteral("34191790010104351004791020150008291070026000");
+    for (auto *e : edits + editsMantidos) e->SetText(codigo);
+    for (auto *g : grupos + gruposMantidos) g->SetItemIndex(1);
     form->Itau.pnlPagadorItau->SetVisible(true);
     form->FormShow(form);
-    for (const char *e : edits) {
-        EXPECT_TRUE(Componente<ui::TEdit>(*form, e)->Text().isEmpty()) << e;
+    for (auto *e : edits) {
+        EXPECT_TRUE(e->Text().isEmpty()) << e->Name().toStdString();
     }
-    for (const char *l : layouts) {
-        auto *g = Componente<ui::TCustomRadioGroup>(*form, l);
-        EXPECT_EQ(g->ItemIndex(), 0) << l;
-        EXPECT_EQ(g->Items().value(0), QStringLiteral("Código de Barra")) << l;
+    for (auto *g : grupos) {
+        EXPECT_EQ(g->ItemIndex(), 0) << g->Name().toStdString();
+        EXPECT_EQ(g->Items().value(0), QStringLiteral("Código de Barra")) << g->Name().toStdString();
     }
+    for (auto *e : editsMantidos) EXPECT_EQ(e->Text(), codigo) << e->Name().toStdString();
+    for (auto *g : gruposMantidos) EXPECT_EQ(g->ItemIndex(), 1) << g->Name().toStdString();
     EXPECT_FALSE(form->Itau.pnlPagadorItau->Visible());
     EXPECT_FALSE(Componente<ui::TTabSheet>(*form, "TabPix")->TabVisible());
     EXPECT_EQ(form->FirstTabField, form->DBEdit2);

@@ -187,6 +187,28 @@ protected:
     TF_Titulo_Pagar_Detalhe_Modalidade *form = nullptr;
 };
 
+// The rows above describe the screen, not the editor's own table: each control a row names lies on the
+// row's sheet, and the sheet on the bank's page.
+TEST_F(ContasTributosTest, EachRowsControlsLieOnItsSheet) {
+    const auto sobre = [](const ui::Control *c, const ui::WinControl *folha) {
+        for (const ui::WinControl *p = c ? c->Parent() : nullptr; p; p = p->Parent())
+            if (p == folha) return true;
+        return false;
+    };
+    for (const Folha &f : kFolhas) {
+        SCOPED_TRACE(f.banco);
+        auto *pagina = controle<ui::TTabSheet>(f.pagina);
+        auto *aba = controle<ui::TTabSheet>(f.aba);
+        ASSERT_TRUE(pagina && aba);
+        EXPECT_TRUE(sobre(aba, pagina));
+        for (const char *nome : {f.grupo, f.codigo, f.blocos[0], f.blocos[1], f.blocos[2], f.blocos[3], f.vencimento,
+                                 f.valor, f.limpaCodigo, f.limpaBlocos}) {
+            EXPECT_TRUE(sobre(controle<ui::Control>(nome), aba)) << nome;
+        }
+        EXPECT_EQ(controle<ui::TCustomRadioGroup>(f.grupo)->Items().value(0), QStringLiteral("Código de Barra"));
+    }
+}
+
 TEST_F(ContasTributosTest, TheBarCodeLeaveSplitsTheCodeIntoTheRow) {
     for (const Folha &f : kFolhas) {
         SCOPED_TRACE(f.banco);

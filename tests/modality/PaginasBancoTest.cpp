@@ -268,26 +268,40 @@ TEST_F(PaginasBancoTest, TheFgtsBoxesStoreOneAndZero) {
     q->Edit();
 }
 
+// Each case as the screen shows it: the tab by its caption and the bank page it lies on (none: the tab
+// is the bank's page), and the groups its showing sets back to regular. The Banco do Brasil and Real
+// pages set their person-kind group; the account-credit tab of six pages sets the clearing-house and
+// service groups; Citibank's account-credit tab sets none.
 TEST_F(PaginasBancoTest, TheTabsSetTheirGroupsFontsBackToRegular) {
     struct Caso {
         const char *aba;
+        const char *legenda;
+        const char *pagina;
         const char *grupos[2];
     };
+    const char *const credito = "Crédito em Conta Corrente";
     const Caso casos[] = {
-        {"TabBrasil", {"rgTipoPessoaBB", nullptr}},
-        {"TabReal", {"rgTipoPessoaReal", nullptr}},
-        {"TabCreditoCCBB", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
-        {"TabCreditoCCReal", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
-        {"TabCreditoCCUnb", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
-        {"TabCreditoCCItau", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
-        {"TabCreditoCCSantander", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
-        {"TabCreditoCCBradesco", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
+        {"TabBrasil", "Banco do Brasil", nullptr, {"rgTipoPessoaBB", nullptr}},
+        {"TabReal", "Banco Real", nullptr, {"rgTipoPessoaReal", nullptr}},
+        {"TabCreditoCCBB", credito, "TabBrasil", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
+        {"TabCreditoCCReal", credito, "TabReal", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
+        {"TabCreditoCCUnb", credito, "TabUnibanco", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
+        {"TabCreditoCCItau", credito, "TabItau", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
+        {"TabCreditoCCSantander", credito, "TabSantander", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
+        {"TabCreditoCCBradesco", credito, "TabBradescoCNAB240", {"rgCamaraCompensacaoReal", "rgTipoServicoReal"}},
+        {"TabCreditoCCCtb", credito, "TabCitibank", {nullptr, nullptr}},
     };
     const char *const todos[] = {"rgTipoPessoaBB", "rgTipoPessoaReal", "rgCamaraCompensacaoReal", "rgTipoServicoReal"};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.aba);
         auto *aba = controle<ui::TTabSheet>(c.aba);
         ASSERT_NE(aba, nullptr);
+        EXPECT_EQ(aba->Caption(), QString::fromUtf8(c.legenda));
+        if (c.pagina) {
+            const ui::WinControl *p = aba->Parent();
+            while (p && p->Name() != QLatin1String(c.pagina)) p = p->Parent();
+            EXPECT_NE(p, nullptr) << "not on " << c.pagina;
+        }
         for (const char *nome : todos) controle<ui::Control>(nome)->SetFontBold(true);
         // Another tab first, so the sheet becomes the active one.
         ui::TPageControl *paginas = aba->PageControl();

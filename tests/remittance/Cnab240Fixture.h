@@ -1,25 +1,103 @@
 #pragma once
-// The remittance fixture with a paying account of bank 104 in the CNAB 240 layout, its batch query
-// and an item text under the alias V, and the generic CNAB 240 generator to run.
+// The fixture of the CNAB 240 family: a paying account in the CNAB 240 layout, its batch query and an
+// item text under the alias V, and a row a bank (the bank's code, its generator, the paying account's
+// columns its layout reads, the file it writes). A test takes its bank's row in its SetUp; the golden
+// send, the case tables and the item makers are the family's.
 
+#include "remittance/generators/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/generators/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoHSBC.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoItau.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoReal.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoSantander.h"
 
 #include "EstruturaCnab240.h"
+#include "platform/rtl/Exceptions.h"
 #include "LinhasArquivo.h"
 #include "RemessaBancoFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace kf::remittance::testing {
 
 // 20 March 2026, a due date after the payment date.
 inline constexpr rtl::TDateTime kVencimento = 46101;
 
+inline QString semLeiaute(const char *modalidade) {
+    return QStringLiteral("Modalidade de pagamento %1 não é aceita no leiaute deste banco!")
+        .arg(QLatin1String(modalidade));
+}
+
+// A paying bank of the family.
+struct BancoCnab240 {
+    const char *nome;
+    int codigo;
+    Gerador gerador;
+    // The paying account's columns the bank's layout reads, besides the family's (an SQL SET list).
+    const char *conta;
+    bool pix;                             // the payment asks for PIX batches
+    const char *arquivo = "PG150300.REM"; // the file the send writes in the folder
+    const char *gerado = " gerado !";     // how the message after the file's name ends
+};
+
+inline const BancoCnab240 kCaixa{"Caixa", 104, GeraPagamentoEletronicoCNAB240, nullptr, true};
+inline const BancoCnab240 kItau{"Itaú", 341, GeraPagamentoEletronicoItau,
+                                "CODIGO_CONVENIO_SANTANDER = '4455', DIGITO_CONTA = '3x'", true};
+inline const BancoCnab240 kSantander{"Santander",
+                                     33,
+                                     GeraPagamentoEletronicoSantander,
+                                     "CODIGO_CONVENIO_SANTANDER = '4455', DIGITO_CONTA = '3x'",
+                                     true,
+                                     "PG150300.TXT",
+                                     " gerado!"};
+inline const BancoCnab240 kBrasil{"Banco do Brasil", 1, GeraPagamentoEletronicoBrasil,
+                                  "CODIGO_CONVENIO_PAGAMENTO = '12345'", false};
+inline const BancoCnab240 kReal{"Real", 356, GeraPagamentoEletronicoReal, "CODIGO_CONVENIO_PAGAMENTO = '12345'", false};
+inline const BancoCnab240 kHSBC{
+    "HSBC", 399, GeraPagamentoEletronicoHSBC,
+    "CODIGO_CONVENIO_PAGAMENTO = '12345', NUMERO_CONTA_HSBC = '1234567', DIGITO_CONTA_HSBC = 'x'", false};
+inline const BancoCnab240 kBradesco240{"Bradesco CNAB 240", 237, GeraPagamentoEletronicoBradescoCNAB240,
+                                       "CODIGO_CONVENIO_PAGAMENTO = '12345'", false};
+
+// What a bank's golden send reports besides its file: the records it counts (-1: not asked) and the
+// gross it wrote, which the check compares with the payment's total.
+struct EnvioCnab240 {
+    const char *golden;
+    OpcoesEstruturaCnab240 estrutura{};
+    int registros = -1, controle = -1;
+    double valor = 0;
+};
+
+// A case of a bank's case table (Cnab240Fixture::geraCasos): its items, its own look at the file's lines,
+// and whether the run records the file the written-file check passes.
+template <class Fixture> struct CasoArquivo {
+    const char *name;
+    std::function<void(Fixture &)> prepara;
+    std::function<void(Fixture &, const QList<QByteArray> &)> verifica;
+    bool gravado = true;
+};
+// A case the pre-check refuses: its items and the log's rows.
+template <class Fixture> struct CasoRecusa {
+    const char *name;
+    std::function<void(Fixture &)> prepara;
+    QStringList esperadas;
+};
+
 class Cnab240Fixture : public RemessaBancoFixture {
+public:
+    using RemessaBancoFixture::nadaRegistrado;
+    using RemessaFixture::exec;
+    using RemessaFixture::mensagens;
+    using RemessaFixture::senha;
+
 protected:
     void SetUp() override {
         RemessaBancoFixture::SetUp();
+        m_banco = &kCaixa;
         // The case tables set the fixture up again over the same folder.
         mensagens.textos.clear();
         mensagens.tipos.clear();
@@ -39,7 +117,74 @@ protected:
                                               "         ORDER BY ORDEM) V\n");
     }
 
-    void geraCnab240() { geraCom(GeraPagamentoEletronicoCNAB240); }
+    // The payment and its paying account at the bank of the row; the family's own is Caixa's.
+    void banco(const BancoCnab240 &b) {
+        m_banco = &b;
+        exec(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET CODIGO_BANCO = %1%2 "
+                            "WHERE SEQUENCIAL_CONTA_CORRENTE = 10")
+                 .arg(b.codigo)
+                 .arg(b.conta ? QStringLiteral(", ") + QLatin1String(b.conta) : QString()));
+        exec(QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET CODIGO_BANCO = %1, REMESSA_PIX = %2")
+                 .arg(b.codigo)
+                 .arg(b.pix ? 1 : 0));
+    }
+    const BancoCnab240 &bancoAtual() const { return *m_banco; }
+
+public:
+    // The bank's generator.
+    void gera() { geraCom(m_banco->gerador); }
+
+    // The golden send: the bank's file under its name with the message that names it, the golden
+    // file, the layout's structure, the payment recorded under the file's name with the account's
+    // sequence moved on, and the counts the send reports. The file's lines, for the bank's own look.
+    QList<QByteArray> enviaDourado(const EnvioCnab240 &e) {
+        gera();
+        const QString caminho = diretorio + QLatin1String(m_banco->arquivo);
+        EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + QLatin1String(m_banco->gerado)});
+        const QByteArray bytes = arquivo();
+        comparaGolden(bytes, e.golden);
+        EXPECT_TRUE(EstruturaCnab240(bytes, e.estrutura));
+        EXPECT_EQ(situacao(), "E");
+        EXPECT_EQ(nomeArquivo(), "PG150300");
+        EXPECT_EQ(sequencia(), 6);
+        EXPECT_EQ(sequencia(11), 7) << "another account's sequence must not move";
+        if (e.registros >= 0) {
+            EXPECT_EQ(senha.QtdeRegistros, e.registros);
+            EXPECT_EQ(senha.QtdeRegistrosControle, e.controle);
+        }
+        if (e.valor == 0) {
+            EXPECT_EQ(senha.ValorGravado, 0);
+            EXPECT_EQ(senha.ValorTotal, 0);
+        } else {
+            EXPECT_DOUBLE_EQ(senha.ValorGravado, e.valor);
+            EXPECT_DOUBLE_EQ(senha.ValorTotal, e.valor);
+        }
+        return linhasCrLf(bytes);
+    }
+
+    // A send the pre-check refuses: cancelled, the log's rows as given, no file and nothing recorded.
+    void recusadoNoPreCheck(const QStringList &esperadas) {
+        EXPECT_THROW(gera(), rtl::EAbort);
+        EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
+        EXPECT_EQ(log(), esperadas);
+        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
+        nadaRegistrado();
+    }
+
+    // One item of the modality, paid on the payment date, with the values given.
+    void de(const char *modalidade, std::initializer_list<std::pair<QString, QVariant>> valores = {}) {
+        QList<std::pair<QString, QVariant>> v = {{"modalidade_pagamento", modalidade},
+                                                 {"data_pagamento_sem_formato", kDataPagamento},
+                                                 {"data_vencimento_sem_formato", kVencimento},
+                                                 {"razao_social_favorecido", "Fornecedor São João"},
+                                                 {"tipo_pessoa_favorecido", "J"},
+                                                 {"cnpj_favorecido", "12.345.678/0001-95"},
+                                                 {"bairro_fornecedor", "Bela Vista"},
+                                                 {"cidade_fornecedor", "São Paulo"},
+                                                 {"uf_fornecedor", "sp"}};
+        for (const auto &p : valores) v.append(p);
+        itemDe(v);
+    }
 
     // A credit of modality 01 with its payee's address.
     void credito(std::initializer_list<std::pair<QString, QVariant>> valores = {}) {
@@ -92,10 +237,11 @@ protected:
     }
 
     // The run's file: under the bank's name, or where the written-file check's refusal put it.
-    QByteArray arquivo(const QString &nome = QStringLiteral("PG150300.REM")) {
-        const QString caminho = diretorio + nome;
+    QByteArray arquivo(const QString &nome = {}) {
+        const QString caminho = diretorio + (nome.isEmpty() ? QLatin1String(m_banco->arquivo) : nome);
         return leArquivo(QFileInfo::exists(caminho) ? caminho : recusado(caminho));
     }
+    QList<QByteArray> linhas() { return linhasCrLf(arquivo()); }
 
     // The log rows, in order.
     QStringList log() {
@@ -107,7 +253,7 @@ protected:
     }
 
     struct OpcoesCasos {
-        QString arquivo = QStringLiteral("PG150300.REM");
+        QString arquivo = {}; // empty: the bank's file
         OpcoesEstruturaCnab240 estrutura{};
     };
     // Each case on a fixture set up afresh: the case's items, the generator, the structure check of a
@@ -123,7 +269,8 @@ protected:
                                     << " log: " << log().join(" | ").toStdString();
             bool gravado = true;
             if constexpr (requires { c.gravado; }) gravado = c.gravado;
-            const QString caminho = diretorio + opcoes.arquivo;
+            const QString caminho =
+                diretorio + (opcoes.arquivo.isEmpty() ? QLatin1String(m_banco->arquivo) : opcoes.arquivo);
             // A file the check refuses leaves the bank's name free.
             EXPECT_EQ(QFileInfo::exists(caminho), gravado);
             const QByteArray bytes = leArquivo(gravado ? caminho : recusado(caminho));
@@ -144,6 +291,10 @@ protected:
         }
     }
     int sequencia() { return RemessaBancoFixture::sequencia(10); }
+    int sequencia(int contaCorrente) { return RemessaBancoFixture::sequencia(contaCorrente); }
+
+private:
+    const BancoCnab240 *m_banco = &kCaixa;
 };
 
 } // namespace kf::remittance::testing

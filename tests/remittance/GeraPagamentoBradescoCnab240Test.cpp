@@ -2,7 +2,7 @@
 // positions, the PIX segments and their numbers, the clearing-house table, the DOC and TED purposes,
 // the agreement, the DARJ and GARE-SP blocks, segment W and the layout's refusal of modality 05.
 
-#include "BrasilRealFixture.h"
+#include "Cnab240Fixture.h"
 #include "CamposEsperados.h"
 
 #include "remittance/tables/LayoutBradescoCnab240.h"
@@ -14,11 +14,11 @@
 namespace kf::remittance::testing {
 namespace {
 
-class GeraBradesco240 : public BrasilRealFixture {
+class GeraBradesco240 : public Cnab240Fixture {
 protected:
     void SetUp() override {
-        BrasilRealFixture::SetUp();
-        banco(237);
+        Cnab240Fixture::SetUp();
+        banco(kBradesco240);
     }
 
 public:
@@ -73,19 +73,9 @@ TEST_F(GeraBradesco240, GoldenFileReadAtTheLayoutsPositions) {
     pix("45", {{"valor_bruto", 300.5}, {"tipo_chave", "02"}, {"chave_pix", "pagamentos@fornecedor.com.br"}});
     boleto({{"valor_bruto", 320.0}, {"valor_documento", 320.0}});
     fgts();
-    geraBradesco240();
-    const QString caminho = diretorio + "PG150300.REM";
-    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
-    const QByteArray bytes = arquivo();
-    comparaGolden(bytes, "BRADESCO240_LOTES.REM");
-    EXPECT_TRUE(EstruturaCnab240(bytes));
-    EXPECT_EQ(situacao(), "E");
-    EXPECT_EQ(sequencia(), 6);
-    EXPECT_EQ(senha.ValorGravado, 0);
-    EXPECT_EQ(senha.ValorTotal, 0);
+    const QList<QByteArray> l = enviaDourado({.golden = "BRADESCO240_LOTES.REM"});
 
     // Batches 03, 11, 31, 41, 45.
-    const QList<QByteArray> l = linhasCrLf(bytes);
     ASSERT_EQ(l.size(), 28);
     EXPECT_EQ(faixa(l[0], 1, 8), "23700000");
     EXPECT_EQ(faixa(l[0], 33, 52), "12345               ");
@@ -159,12 +149,7 @@ TEST_F(GeraBradesco240, GoldenFileReadAtTheLayoutsPositions) {
     EXPECT_EQ(faixa(l[27], 1, 29), "23799999         000005000028");
 }
 
-struct Caso {
-    const char *name;
-    std::function<void(GeraBradesco240 &)> prepara;
-    std::function<void(GeraBradesco240 &, const QList<QByteArray> &)> verifica;
-    bool gravado = true;
-};
+using Caso = CasoArquivo<GeraBradesco240>;
 
 TEST_F(GeraBradesco240, LayoutCases) {
     const Caso casos[] = {
@@ -247,7 +232,7 @@ TEST_F(GeraBradesco240, LayoutCases) {
          },
          false},
     };
-    geraCasos(*this, casos, [this] { geraBradesco240(); });
+    geraCasos(*this, casos, [this] { gera(); });
 }
 
 TEST_F(GeraBradesco240, ModalityWithoutSegmentsIsRefusedAndNothingWritten) {
@@ -257,11 +242,7 @@ TEST_F(GeraBradesco240, ModalityWithoutSegmentsIsRefusedAndNothingWritten) {
         SetUp();
         credito();
         credito({{"modalidade_pagamento", modalidade}});
-        EXPECT_THROW(geraBradesco240(), rtl::EAbort);
-        EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
-        EXPECT_EQ(log(), QStringList{semLeiaute(modalidade)});
-        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-        nadaRegistrado();
+        recusadoNoPreCheck(QStringList{semLeiaute(modalidade)});
     }
 }
 

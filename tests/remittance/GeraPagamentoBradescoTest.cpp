@@ -14,21 +14,7 @@
 
 namespace kf::remittance::testing {
 
-void RemessaFixture::gera() {
-    envio.Q_Pagamento->Close();
-    envio.Q_Pagamento->Open();
-    envio.Q_Parametro->Close();
-    envio.Q_Parametro->Open();
-    ServicosRemessa servicos;
-    servicos.mensagens = &mensagens;
-    servicos.abreArquivo = abreArquivo;
-    TF_Enviar_Pagamento_Banco *variavel = &envio;
-    GeraPagamentoEletronicoBradesco(&variavel, &senha, servicos);
-}
-
 namespace {
-
-const QString kCancelado = QStringLiteral("Envio do arquivo cancelado !");
 
 class GeraBradesco : public RemessaBancoFixture {
 protected:
@@ -54,12 +40,7 @@ protected:
 
 TEST_F(GeraBradesco, GoldenFileRecordedWithStatusNameAndPayingAccountSequence) {
     doisTitulosUmaTransferencia();
-    gera();
-    const QString caminho = diretorio + "PG150300.REM";
-    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
-    EXPECT_EQ(mensagens.tipos, QList<TipoMensagem>{TipoMensagem::Informacao});
-    const QByteArray bytes = leArquivo(caminho);
-    comparaGolden(bytes, "PAGFOR_DOIS_TITULOS_TRANSFERENCIA.REM");
+    const QByteArray bytes = enviaDourado("PAGFOR_DOIS_TITULOS_TRANSFERENCIA.REM");
     const QList<QByteArray> linhas = bytes.split('\n');
     ASSERT_EQ(linhas.size(), 6); // five lines and the empty rest after the last CR LF
     for (int i = 0; i < 5; ++i) {
@@ -68,10 +49,6 @@ TEST_F(GeraBradesco, GoldenFileRecordedWithStatusNameAndPayingAccountSequence) {
     }
     EXPECT_EQ(linhas[4].left(24), "900000500000000000125015");
     EXPECT_TRUE(linhas[1].contains("FORNECEDOR SaO JOaO")) << "name stripped after upper-casing";
-    EXPECT_EQ(situacao(), "E");
-    EXPECT_EQ(nomeArquivo(), "PG150300");
-    EXPECT_EQ(sequencia(10), 6);
-    EXPECT_EQ(sequencia(11), 7) << "another account's sequence must not move";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"), 0);
 }
 
@@ -255,12 +232,7 @@ TEST_F(GeraBradesco, MissingDirectoryRefusesTheRun) {
     nadaRegistrado();
 }
 
-TEST_F(GeraBradesco, EmptyItemQueryEndsSilently) {
-    gera();
-    EXPECT_TRUE(mensagens.textos.isEmpty());
-    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-    nadaRegistrado();
-}
+TEST_F(GeraBradesco, EmptyItemQueryEndsSilently) { semItens(); }
 
 TEST_F(GeraBradesco, ExistingFileAsksOnceAndReplacesThePickedFile) {
     struct Case {

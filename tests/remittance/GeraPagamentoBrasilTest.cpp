@@ -2,7 +2,7 @@
 // layout's positions, the clearing-house rule, the forms of segment A, the agreement, segments O, W,
 // N and the batch trailers, the pre-check and the layout's refusals.
 
-#include "BrasilRealFixture.h"
+#include "Cnab240Fixture.h"
 
 #include "remittance/tables/LayoutBrasil.h"
 
@@ -25,11 +25,11 @@ const QString R4 = QStringLiteral("Modalidade de pagamento inválida ou não pre
 const QString kReceita =
     QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
 
-class GeraBrasil : public BrasilRealFixture {
+class GeraBrasil : public Cnab240Fixture {
 protected:
     void SetUp() override {
-        BrasilRealFixture::SetUp();
-        banco(1);
+        Cnab240Fixture::SetUp();
+        banco(kBrasil);
     }
 
 public:
@@ -98,22 +98,8 @@ TEST_F(GeraBrasil, GoldenFileReadAtTheLayoutsPositions) {
             {"valor_documento", 320.0},
             {"nosso_numero", "NN506"},
             {"data_vencimento_sem_formato", kVencimento}});
-    geraBrasil();
-    const QString caminho = diretorio + "PG150300.REM";
-    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
-    const QByteArray bytes = arquivo();
-    comparaGolden(bytes, "BRASIL_LOTES.REM");
-    EXPECT_TRUE(EstruturaCnab240(bytes));
-    EXPECT_EQ(situacao(), "E");
-    EXPECT_EQ(nomeArquivo(), "PG150300");
-    EXPECT_EQ(sequencia(), 6);
     // Five batches (01, 11, 21, 22, 31): 22 records, 12 of them headers and trailers.
-    EXPECT_EQ(senha.QtdeRegistros, 22);
-    EXPECT_EQ(senha.QtdeRegistrosControle, 12);
-    EXPECT_EQ(senha.ValorGravado, 0);
-    EXPECT_EQ(senha.ValorTotal, 0);
-
-    const QList<QByteArray> l = linhasCrLf(bytes);
+    const QList<QByteArray> l = enviaDourado({.golden = "BRASIL_LOTES.REM", .registros = 22, .controle = 12});
     ASSERT_EQ(l.size(), 22);
     EXPECT_EQ(faixa(l[0], 1, 32), "00100000         211222333000181");
     EXPECT_EQ(faixa(l[0], 33, 72), "0000123450126       "
@@ -236,19 +222,15 @@ TEST_F(GeraBrasil, GoldenFileReadAtTheLayoutsPositions) {
                                    "000000");
 }
 
-struct Caso {
-    const char *name;
-    std::function<void(GeraBrasil &)> prepara;
-    std::function<void(GeraBrasil &, const QList<QByteArray> &)> verifica;
-};
+using Caso = CasoArquivo<GeraBrasil>;
 
 void roda(GeraBrasil &t, std::span<const Caso> casos, const std::function<void()> &reinicia) {
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.name);
         reinicia();
         c.prepara(t);
-        ASSERT_NO_THROW(t.geraBrasil()) << t.mensagens.textos.join(" | ").toStdString()
-                                        << " log: " << t.log().join(" | ").toStdString();
+        ASSERT_NO_THROW(t.gera()) << t.mensagens.textos.join(" | ").toStdString()
+                                  << " log: " << t.log().join(" | ").toStdString();
         const QByteArray bytes = t.arquivo();
         ASSERT_FALSE(bytes.isEmpty());
         EXPECT_TRUE(EstruturaCnab240(bytes));
@@ -277,7 +259,7 @@ TEST_F(GeraBrasil, ClearingHouseCodeOfSegmentA) {
         TearDown();
         SetUp();
         credito(c.campos);
-        ASSERT_NO_THROW(geraBrasil()) << log().join(" | ").toStdString();
+        ASSERT_NO_THROW(gera()) << log().join(" | ").toStdString();
         const QList<QByteArray> l = linhas();
         ASSERT_EQ(l.size(), 6);
         EXPECT_EQ(faixa(l[2], 18, 20), c.esperado);
@@ -354,11 +336,8 @@ TEST_F(GeraBrasil, LayoutCases) {
 }
 
 TEST_F(GeraBrasil, PreCheckAndTheLayoutsRefusals) {
-    struct Recusa {
-        const char *name;
-        std::function<void(GeraBrasil &)> prepara;
-        QStringList esperadas;
-    } casos[] = {
+    using Recusa = CasoRecusa<GeraBrasil>;
+    const Recusa casos[] = {
         {"a title of 04 whose service is not 30",
          [](GeraBrasil &t) {
              t.credito({{"modalidade_pagamento", "04"}});
@@ -406,11 +385,7 @@ TEST_F(GeraBrasil, PreCheckAndTheLayoutsRefusals) {
         TearDown();
         SetUp();
         c.prepara(*this);
-        EXPECT_THROW(geraBrasil(), rtl::EAbort);
-        EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
-        EXPECT_EQ(log(), c.esperadas);
-        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-        nadaRegistrado();
+        recusadoNoPreCheck(c.esperadas);
     }
 }
 
@@ -418,10 +393,10 @@ TEST_F(GeraBrasil, LogIsKeptAndNoCnpjRuleRuns) {
     exec("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = 1");
     exec("INSERT INTO KOVRA_FIN.LOG_REMESSA_PAGFOR (OBSERVACAO) VALUES ('de uma execução anterior')");
     credito({{"cgc_fornecedor", "11.111.111/1111-11"}});
-    EXPECT_THROW(geraBrasil(), rtl::EAbort) << "the earlier run's row stops this one";
+    EXPECT_THROW(gera(), rtl::EAbort) << "the earlier run's row stops this one";
     EXPECT_EQ(log(), QStringList{"de uma execução anterior"});
     exec("DELETE FROM KOVRA_FIN.LOG_REMESSA_PAGFOR");
-    geraBrasil();
+    gera();
     EXPECT_EQ(situacao(), "E");
 }
 

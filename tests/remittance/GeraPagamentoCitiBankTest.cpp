@@ -16,7 +16,7 @@ class GeraCitiBank : public RemessaBancoFixture {
 protected:
     void SetUp() override {
         RemessaBancoFixture::SetUp();
-        preparaBanco(745, "CNAB 600");
+        banco(kCitiBank);
     }
     void pagamento(const char *modalidade, const char *banco, double bruto, double abatimento = 0,
                    const char *tipoDocumento = "1", const QVariant &filial = QStringLiteral("001")) {
@@ -33,7 +33,6 @@ protected:
                    {"tipo_documento", tipoDocumento},
                    {"codigo_filial", filial}});
     }
-    QList<QByteArray> linhas() { return linhasCrLf(leArquivo(diretorio + "PG150300.REM")); }
 };
 
 TEST_F(GeraCitiBank, PayeesAtCitibankAndElsewhereGiveTheGoldenFileAndAreRecorded) {
@@ -42,12 +41,7 @@ TEST_F(GeraCitiBank, PayeesAtCitibankAndElsewhereGiveTheGoldenFileAndAreRecorded
     pagamento("073", "745", 100);
     pagamento("001", "0745", 100); // another bank
     pagamento("002", "237", 100);
-    geraCom(GeraPagamentoEletronicoCitiBank);
-    const QString caminho = diretorio + "PG150300.REM";
-    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
-    comparaGolden(leArquivo(caminho), "CITIBANK_PAY_TRL.REM");
-
-    const QList<QByteArray> l = linhas();
+    const QList<QByteArray> l = linhasCrLf(enviaDourado("CITIBANK_PAY_TRL.REM"));
     ASSERT_EQ(l.size(), 6) << "five PAY lines and the TRL line, no header";
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -72,11 +66,6 @@ TEST_F(GeraCitiBank, PayeesAtCitibankAndElsewhereGiveTheGoldenFileAndAreRecorded
     ASSERT_EQ(l[5].size(), 100);
     EXPECT_EQ(l[5].left(63), "TRL000000000000005000000000140000000000000000000000000000000005");
     EXPECT_EQ(l[5].mid(63), QByteArray(37, ' '));
-
-    EXPECT_EQ(situacao(), "E");
-    EXPECT_EQ(nomeArquivo(), "PG150300");
-    EXPECT_EQ(sequencia(10), 6);
-    EXPECT_EQ(sequencia(11), 7) << "another account's sequence must not move";
 }
 
 TEST_F(GeraCitiBank, AdministrativeChequeNeedsItsDestinationBranch) {
@@ -90,18 +79,15 @@ TEST_F(GeraCitiBank, AdministrativeChequeNeedsItsDestinationBranch) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        QFile::remove(diretorio + "PG150300.REM");
-        mensagens.textos.clear();
+        deNovo();
         pagamento("073", "341", 100, 0, "1", c.filial);
         if (c.recusado) {
-            EXPECT_THROW(geraCom(GeraPagamentoEletronicoCitiBank), rtl::EAbort);
+            EXPECT_THROW(gera(), rtl::EAbort);
             EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(), kR20);
             EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
             nadaRegistrado();
         } else {
-            geraCom(GeraPagamentoEletronicoCitiBank);
+            gera();
             const QList<QByteArray> l = linhas();
             ASSERT_EQ(l.size(), 2);
             EXPECT_EQ(pos(l[0], 446, 3), "00 ");
@@ -114,20 +100,10 @@ TEST_F(GeraCitiBank, AdministrativeChequeNeedsItsDestinationBranch) {
 // the field, and no file is written.
 TEST_F(GeraCitiBank, ALongDocumentKindIsRefusedByThePreCheck) {
     pagamento("001", "341", 100, 0, " 123 ");
-    EXPECT_THROW(geraCom(GeraPagamentoEletronicoCitiBank), rtl::EAbort);
-    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
-    EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(),
-              QStringLiteral("O campo \"TipoDocumento\" (123) não cabe nas 2 posições do Citibank PAY!"));
-    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-    nadaRegistrado();
+    recusadoNoPreCheck(QStringLiteral("O campo \"TipoDocumento\" (123) não cabe nas 2 posições do Citibank PAY!"));
 }
 
-TEST_F(GeraCitiBank, EmptyItemQueryCreatesNoFile) {
-    geraCom(GeraPagamentoEletronicoCitiBank);
-    EXPECT_TRUE(mensagens.textos.isEmpty());
-    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-    nadaRegistrado();
-}
+TEST_F(GeraCitiBank, EmptyItemQueryCreatesNoFile) { semItens(); }
 
 } // namespace
 } // namespace kf::remittance::testing

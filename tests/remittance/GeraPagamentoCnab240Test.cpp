@@ -15,21 +15,12 @@
 namespace kf::remittance::testing {
 namespace {
 
-const QString kCancelado = QStringLiteral("Envio do arquivo cancelado !");
 const QString kModalidade = QStringLiteral(" não é aceita no leiaute deste banco!");
 const QString kReceita =
     QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
 
+// The family's own bank, Caixa: the fixture's row.
 class GeraCnab240 : public Cnab240Fixture {
-public:
-    // For the case tables.
-    using Cnab240Fixture::boleto;
-    using Cnab240Fixture::credito;
-    using Cnab240Fixture::itemDe;
-    using RemessaBancoFixture::nadaRegistrado;
-    using RemessaFixture::exec;
-    using RemessaFixture::mensagens;
-
 protected:
     // A credit batch of two, a boleto batch of two, DARF, GPS, DARF Simples and an FGTS bill.
     void lotesCompletos() {
@@ -80,24 +71,11 @@ protected:
 
 TEST_F(GeraCnab240, GoldenFileWithEveryRecordNumberAndCount) {
     lotesCompletos();
-    geraCnab240();
-    const QString caminho = diretorio + "PG150300.REM";
-    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
-    const QByteArray bytes = arquivo();
-    comparaGolden(bytes, "CNAB240_LOTES.REM");
-    EXPECT_TRUE(EstruturaCnab240(bytes));
-    EXPECT_EQ(situacao(), "E");
-    EXPECT_EQ(nomeArquivo(), "PG150300");
-    EXPECT_EQ(sequencia(), 6);
     // 27 records, of which the file header and trailer and six batch headers and trailers are
     // control records: 13 details.
-    EXPECT_EQ(senha.QtdeRegistros, 27);
-    EXPECT_EQ(senha.QtdeRegistrosControle, 14);
-    EXPECT_EQ(senha.ValorGravado, 0);
-    EXPECT_EQ(senha.ValorTotal, 0);
+    const QList<QByteArray> l = enviaDourado({.golden = "CNAB240_LOTES.REM", .registros = 27, .controle = 14});
 
     // Batches by modality: 01, 11, 16, 17, 18, 31.
-    const QList<QByteArray> l = linhasCrLf(bytes);
     ASSERT_EQ(l.size(), 27);
     // File header.
     EXPECT_EQ(faixa(l[0], 1, 8), "10400000");
@@ -248,12 +226,7 @@ TEST_F(GeraCnab240, GoldenFileWithEveryRecordNumberAndCount) {
                                    "000000");
 }
 
-struct CasoBorda {
-    const char *name;
-    std::function<void(GeraCnab240 &)> prepara;
-    std::function<void(GeraCnab240 &, const QList<QByteArray> &)> verifica;
-    bool gravado = true;
-};
+using CasoBorda = CasoArquivo<GeraCnab240>;
 
 TEST_F(GeraCnab240, EdgeCases) {
     const CasoBorda casos[] = {
@@ -325,7 +298,7 @@ TEST_F(GeraCnab240, EdgeCases) {
              EXPECT_EQ(faixa(l[7], 36, 75), "ACAO                                    ");
          }},
     };
-    geraCasos(*this, casos, [this] { geraCnab240(); });
+    geraCasos(*this, casos, [this] { gera(); });
 }
 
 TEST_F(GeraCnab240, DueDateFactorAndRecomputedCheckDigit) {
@@ -344,7 +317,7 @@ TEST_F(GeraCnab240, DueDateFactorAndRecomputedCheckDigit) {
         TearDown();
         SetUp();
         boleto({{"valor_bruto", 200.0}, {"data_vencimento_original", c.vencimento}});
-        ASSERT_NO_THROW(geraCnab240()) << mensagens.textos.join(" | ").toStdString();
+        ASSERT_NO_THROW(gera()) << mensagens.textos.join(" | ").toStdString();
         const QList<QByteArray> l = linhasCrLf(arquivo());
         ASSERT_EQ(l.size(), 6);
         EXPECT_EQ(faixa(l[2], 18, 61), c.codigo);
@@ -358,7 +331,7 @@ TEST_F(GeraCnab240, BatchItemQueryAsWritten) {
     auto &log = db::StatementLog::instance();
     log.Clear();
     log.SetEnabled(true);
-    geraCnab240();
+    gera();
     log.SetEnabled(false);
     const QString base = envio.SQLBaseArquivo;
     const QStringList sql = log.Statements();
@@ -378,11 +351,8 @@ TEST_F(GeraCnab240, BatchItemQueryAsWritten) {
 }
 
 TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
-    struct Caso {
-        const char *name;
-        std::function<void(GeraCnab240 &)> prepara;
-        QStringList esperadas;
-    } casos[] = {
+    using Caso = CasoRecusa<GeraCnab240>;
+    const Caso casos[] = {
         {"R34 once per item when the bank row lacks its version",
          [](GeraCnab240 &t) {
              t.exec("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET VERSAO_LEIAUTE_ARQUIVO_PAGFOR = NULL");
@@ -438,15 +408,7 @@ TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
         TearDown();
         SetUp();
         c.prepara(*this);
-        EXPECT_THROW(geraCnab240(), rtl::EAbort);
-        EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
-        QStringList log;
-        QSqlQuery q(host);
-        ASSERT_TRUE(q.exec(db::oracle::MapSchemaNames("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR")));
-        while (q.next()) log << q.value(0).toString();
-        EXPECT_EQ(log, c.esperadas);
-        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-        nadaRegistrado();
+        recusadoNoPreCheck(c.esperadas);
     }
 }
 
@@ -455,7 +417,7 @@ TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
 TEST_F(GeraCnab240, NoCnpjOrCpfRuleRunsButThePayeesCnpjIsChecked) {
     exec("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = 1");
     credito({{"cgc_fornecedor", "11.111.111/1111-11"}, {"cnpj_favorecido", "12.345.678/0001-95"}});
-    geraCnab240();
+    gera();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"), 0);
     EXPECT_EQ(situacao(), "E");
 
@@ -463,7 +425,7 @@ TEST_F(GeraCnab240, NoCnpjOrCpfRuleRunsButThePayeesCnpjIsChecked) {
     SetUp();
     exec("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = 0");
     credito({{"cgc_fornecedor", "11.111.111/1111-11"}, {"cnpj_favorecido", "11.111.111/1111-11"}});
-    EXPECT_THROW(geraCnab240(), rtl::EAbort);
+    EXPECT_THROW(gera(), rtl::EAbort);
     EXPECT_EQ(log(), QStringList{"CNPJ/CPF 11.111.111/1111-11 do favorecido está inválido!"});
     nadaRegistrado();
 }
@@ -482,7 +444,7 @@ TEST_F(GeraCnab240, WriteFailureIsToldAndRecordsNothing) {
         struct rlimit limite = antes;
         limite.rlim_cur = 300; // the file header fits, the batch header does not
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        EXPECT_THROW(geraCnab240(), rtl::EAbort);
+        EXPECT_THROW(gera(), rtl::EAbort);
         setrlimit(RLIMIT_FSIZE, &antes);
         std::signal(SIGXFSZ, sinal);
         EXPECT_EQ(mensagens.textos, QStringList{"Não foi possível gravar o arquivo " + diretorio +

@@ -2,7 +2,7 @@
 // positions, one record number per item, segment D, the payee's account by modality, the classic
 // amounts in the HSBC form, the company's inscription, the batch query and the existing-file prompt.
 
-#include "BrasilRealFixture.h"
+#include "Cnab240Fixture.h"
 #include "CamposEsperados.h"
 
 #include "remittance/tables/LayoutHSBC.h"
@@ -13,13 +13,11 @@
 namespace kf::remittance::testing {
 namespace {
 
-class GeraHSBC : public BrasilRealFixture {
+class GeraHSBC : public Cnab240Fixture {
 protected:
     void SetUp() override {
-        BrasilRealFixture::SetUp();
-        banco(399);
-        exec("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET NUMERO_CONTA_HSBC = '1234567', "
-             "DIGITO_CONTA_HSBC = 'x' WHERE SEQUENCIAL_CONTA_CORRENTE = 10");
+        Cnab240Fixture::SetUp();
+        banco(kHSBC);
     }
 
 public:
@@ -63,21 +61,13 @@ TEST_F(GeraHSBC, GoldenFileReadAtTheLayoutsPositions) {
     credito({{"modalidade_pagamento", "34"}, {"valor_bruto", 300.0}, {"codigo_parametro_pag_inss", "2100"}});
     credito({{"modalidade_pagamento", "07"}, {"valor_bruto", 50.0}});
     boletoHSBC({{"finalidade_doc", "98"}, {"valor_bruto", 320.0}, {"abatimento", 5.0}});
-    geraHSBC();
-    const QString caminho = diretorio + "PG150300.REM";
-    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
-    const QByteArray bytes = arquivo();
-    comparaGolden(bytes, "HSBC_LOTES.REM");
-    EXPECT_TRUE(EstruturaCnab240(bytes, {.numeroPorItem = true}));
-    EXPECT_EQ(situacao(), "E");
-    EXPECT_EQ(sequencia(), 6);
-    EXPECT_EQ(senha.QtdeRegistros, 20);
-    EXPECT_EQ(senha.QtdeRegistrosControle, 10);
-    EXPECT_DOUBLE_EQ(senha.ValorGravado, 920.15);
-    EXPECT_DOUBLE_EQ(senha.ValorTotal, 920.15);
+    const QList<QByteArray> l = enviaDourado({.golden = "HSBC_LOTES.REM",
+                                              .estrutura = {.numeroPorItem = true},
+                                              .registros = 20,
+                                              .controle = 10,
+                                              .valor = 920.15});
 
     // Batches 01, 07, 31, 34.
-    const QList<QByteArray> l = linhasCrLf(bytes);
     ASSERT_EQ(l.size(), 20);
     EXPECT_EQ(faixa(l[0], 1, 72), "39900000         211222333000181"
                                   "001234"
@@ -171,12 +161,7 @@ TEST_F(GeraHSBC, GoldenFileReadAtTheLayoutsPositions) {
     EXPECT_EQ(faixa(l[19], 1, 40), "39999999         000004000020" + QByteArray(11, ' '));
 }
 
-struct Caso {
-    const char *name;
-    std::function<void(GeraHSBC &)> prepara;
-    std::function<void(GeraHSBC &, const QList<QByteArray> &)> verifica;
-    bool gravado = true;
-};
+using Caso = CasoArquivo<GeraHSBC>;
 
 TEST_F(GeraHSBC, LayoutCases) {
     const Caso casos[] = {
@@ -293,7 +278,7 @@ TEST_F(GeraHSBC, LayoutCases) {
          },
          false},
     };
-    geraCasos(*this, casos, [this] { geraHSBC(); }, {.estrutura = {.numeroPorItem = true}});
+    geraCasos(*this, casos, [this] { gera(); }, {.estrutura = {.numeroPorItem = true}});
 }
 
 TEST_F(GeraHSBC, ExistingFileIsOfferedOnceAndThePickedFileReplaced) {
@@ -304,7 +289,7 @@ TEST_F(GeraHSBC, ExistingFileIsOfferedOnceAndThePickedFileReplaced) {
         f.write("antigo\r\n");
     }
     dialogo.respostas = {diretorio + "ESCOLHIDO.REM"};
-    geraHSBC();
+    gera();
     EXPECT_EQ(dialogo.ofertas, QStringList{diretorio + "PG150300.REM"});
     EXPECT_EQ(mensagens.textos,
               (QStringList{"O arquivo " + diretorio +
@@ -320,7 +305,7 @@ TEST_F(GeraHSBC, BatchQueryPutsTheServiceFirst) {
     auto &statements = db::StatementLog::instance();
     statements.Clear();
     statements.SetEnabled(true);
-    geraHSBC();
+    gera();
     statements.SetEnabled(false);
     EXPECT_TRUE(statements.Statements().contains(
         envio.SQLBaseArquivo +

@@ -4,7 +4,7 @@
 
 #include "remittance/tables/LayoutItau.h"
 
-#include "ItauSantanderFixture.h"
+#include "Cnab240Fixture.h"
 
 #include "platform/db/StatementLog.h"
 #include "platform/rtl/Exceptions.h"
@@ -17,16 +17,13 @@
 namespace kf::remittance::testing {
 namespace {
 
-class GeraItau : public ItauSantanderFixture {
+class GeraItau : public Cnab240Fixture {
 protected:
     void SetUp() override {
-        ItauSantanderFixture::SetUp();
-        banco(341);
+        Cnab240Fixture::SetUp();
+        banco(kItau);
     }
 };
-
-// The text space-filled to n.
-QByteArray pad(const QByteArray &texto, int n) { return texto + QByteArray(n - texto.size(), ' '); }
 
 TEST_F(GeraItau, GoldenFileWithEveryBatchKind) {
     de("01", {{"codigo_banco_fornecedor", "341"},
@@ -70,20 +67,10 @@ TEST_F(GeraItau, GoldenFileWithEveryBatchKind) {
               {"codigo_ispb", "60701190"},
               {"pix_qrcode", "00020126580014br.gov.bcb.pix0136chave"},
               {"chave_pix", "chave-aleatoria-123"}});
-    geraItau();
-    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + diretorio + "PG150300.REM gerado !"});
-    const QByteArray bytes = arquivo();
-    comparaGolden(bytes, "ITAU_LOTES.REM");
-    EXPECT_TRUE(EstruturaCnab240(bytes));
-    EXPECT_EQ(situacao(), "E");
-    EXPECT_EQ(nomeArquivo(), "PG150300");
-    EXPECT_EQ(sequencia(), 6);
     // The gross of every item written, against valor_total.
-    EXPECT_DOUBLE_EQ(senha.ValorGravado, 1508.55);
-    EXPECT_DOUBLE_EQ(senha.ValorTotal, 1508.55);
+    const QList<QByteArray> l = enviaDourado({.golden = "ITAU_LOTES.REM", .valor = 1508.55});
 
     // Batches 01, 13, 16, 31, 45, 47.
-    const QList<QByteArray> l = linhasCrLf(bytes);
     ASSERT_EQ(l.size(), 30);
     EXPECT_EQ(faixa(l[0], 1, 32), "34100000"
                                   "      080"
@@ -288,12 +275,7 @@ TEST(ItauValores, ClassicAmountsWithTheDailyDiscountBeforeTheDueDate) {
     }
 }
 
-struct CasoItau {
-    const char *name;
-    std::function<void(GeraItau &)> prepara;
-    std::function<void(GeraItau &, const QList<QByteArray> &)> verifica;
-    bool gravado = true;
-};
+using CasoItau = CasoArquivo<GeraItau>;
 
 TEST_F(GeraItau, EdgeCases) {
     const CasoItau casos[] = {
@@ -440,7 +422,7 @@ TEST_F(GeraItau, EdgeCases) {
          },
          [](GeraItau &, const QList<QByteArray> &l) { EXPECT_EQ(faixa(l[2], 56, 59), "0004"); }},
     };
-    geraCasos(*this, casos, [this] { geraItau(); });
+    geraCasos(*this, casos, [this] { gera(); });
 }
 
 TEST_F(GeraItau, PreCheckRefusesWhatTheLayoutCannotWrite) {
@@ -478,11 +460,7 @@ TEST_F(GeraItau, PreCheckRefusesWhatTheLayoutCannotWrite) {
         TearDown();
         SetUp();
         de(c.modalidade, c.campos);
-        EXPECT_THROW(geraItau(), rtl::EAbort);
-        EXPECT_EQ(mensagens.textos, QStringList{"Envio do arquivo cancelado !"});
-        EXPECT_EQ(log(), c.esperadas);
-        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-        nadaRegistrado();
+        recusadoNoPreCheck(c.esperadas);
     }
 }
 
@@ -490,16 +468,14 @@ TEST_F(GeraItau, PreCheckRefusesWhatTheLayoutCannotWrite) {
 // to 53 characters.
 TEST_F(GeraItau, BatchItemQueriesAsWritten) {
     struct Caso {
-        const char *name;
-        int banco;
-        void (GeraItau::*gera)();
+        const BancoCnab240 &banco;
         const char *primeira;
     } casos[] = {
-        {"Itaú", 341, &GeraItau::geraItau, "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC\n"},
-        {"Santander", 33, &GeraItau::geraSantander, "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             \n"},
+        {kItau, "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC\n"},
+        {kSantander, "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             \n"},
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.banco.nome);
         TearDown();
         SetUp();
         banco(c.banco);
@@ -507,7 +483,7 @@ TEST_F(GeraItau, BatchItemQueriesAsWritten) {
         auto &log = db::StatementLog::instance();
         log.Clear();
         log.SetEnabled(true);
-        (this->*c.gera)();
+        gera();
         log.SetEnabled(false);
         const QString esperada = envio.SQLBaseArquivo + QLatin1String(c.primeira) +
                                  "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n";
@@ -519,13 +495,11 @@ TEST_F(GeraItau, BatchItemQueriesAsWritten) {
 // A file-size limit stops the writing for root too: it is told in the library's words, naming the file
 // and the reason, nothing is recorded and no partial file stays.
 TEST_F(GeraItau, WriteFailureIsToldAndRecordsNothing) {
-    for (const auto &[nome, banco, gera, arquivo] :
-         {std::tuple{"Itaú", 341, &GeraItau::geraItau, "PG150300.REM"},
-          std::tuple{"Santander", 33, &GeraItau::geraSantander, "PG150300.TXT"}}) {
-        SCOPED_TRACE(nome);
+    for (const BancoCnab240 *b : {&kItau, &kSantander}) {
+        SCOPED_TRACE(b->nome);
         TearDown();
         SetUp();
-        this->banco(banco);
+        banco(*b);
         de("01");
         struct rlimit antes {};
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
@@ -533,10 +507,10 @@ TEST_F(GeraItau, WriteFailureIsToldAndRecordsNothing) {
         struct rlimit limite = antes;
         limite.rlim_cur = 300; // the file header fits, the batch header does not
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        EXPECT_THROW((this->*gera)(), rtl::EAbort);
+        EXPECT_THROW(gera(), rtl::EAbort);
         setrlimit(RLIMIT_FSIZE, &antes);
         std::signal(SIGXFSZ, sinal);
-        EXPECT_EQ(mensagens.textos, QStringList{"Não foi possível gravar o arquivo " + diretorio + arquivo +
+        EXPECT_EQ(mensagens.textos, QStringList{"Não foi possível gravar o arquivo " + diretorio + b->arquivo +
                                                 ": o arquivo passou do tamanho que o sistema permite. O pagamento "
                                                 "não foi registrado."});
         EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());

@@ -2,7 +2,7 @@
 // positions, the classic amounts netted into the payment value, the gross sum the check compares,
 // routing, versions, the vehicle-tax block, the batch query and the pre-check.
 
-#include "BrasilRealFixture.h"
+#include "Cnab240Fixture.h"
 #include "CamposEsperados.h"
 
 #include "remittance/tables/LayoutBrasil.h"
@@ -18,11 +18,11 @@ namespace {
 
 const QString R5 = QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
 
-class GeraReal : public BrasilRealFixture {
+class GeraReal : public Cnab240Fixture {
 protected:
     void SetUp() override {
-        BrasilRealFixture::SetUp();
-        banco(356);
+        Cnab240Fixture::SetUp();
+        banco(kReal);
     }
 
 public:
@@ -78,22 +78,9 @@ TEST_F(GeraReal, GoldenFileReadAtTheLayoutsPositions) {
             {"valor_documento", 320.0},
             {"nosso_numero", "NN505"},
             {"data_vencimento_sem_formato", kVencimento}});
-    geraReal();
-    const QString caminho = diretorio + "PG150300.REM";
-    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
-    const QByteArray bytes = arquivo();
-    comparaGolden(bytes, "REAL_LOTES.REM");
-    EXPECT_TRUE(EstruturaCnab240(bytes));
-    EXPECT_EQ(situacao(), "E");
-    EXPECT_EQ(nomeArquivo(), "PG150300");
-    EXPECT_EQ(sequencia(), 6);
-    EXPECT_EQ(senha.QtdeRegistros, 17);
-    EXPECT_EQ(senha.QtdeRegistrosControle, 10);
     // The check compares the gross sum with the payment's total.
-    EXPECT_DOUBLE_EQ(senha.ValorTotal, 2265.67);
-    EXPECT_DOUBLE_EQ(senha.ValorGravado, 2265.67);
-
-    const QList<QByteArray> l = linhasCrLf(bytes);
+    const QList<QByteArray> l =
+        enviaDourado({.golden = "REAL_LOTES.REM", .registros = 17, .controle = 10, .valor = 2265.67});
     ASSERT_EQ(l.size(), 17);
     EXPECT_EQ(faixa(l[0], 1, 8), "35600000");
     EXPECT_EQ(faixa(l[0], 33, 52), "01230987654PG       ");
@@ -253,7 +240,7 @@ TEST_F(GeraReal, AdditionsAndDiscounts) {
                                                  {"data_vencimento_original", kVencimento}};
         for (const auto &p : c.campos) v.append(p);
         itemDe(v);
-        ASSERT_NO_THROW(geraReal()) << log().join(" | ").toStdString();
+        ASSERT_NO_THROW(gera()) << log().join(" | ").toStdString();
         const QList<QByteArray> l = linhas();
         ASSERT_EQ(l.size(), 5);
         EXPECT_EQ(faixa(l[2], 100, 114), c.pago);
@@ -264,11 +251,7 @@ TEST_F(GeraReal, AdditionsAndDiscounts) {
     }
 }
 
-struct Caso {
-    const char *name;
-    std::function<void(GeraReal &)> prepara;
-    std::function<void(GeraReal &, const QList<QByteArray> &)> verifica;
-};
+using Caso = CasoArquivo<GeraReal>;
 
 TEST_F(GeraReal, LayoutCases) {
     const Caso casos[] = {
@@ -374,7 +357,7 @@ TEST_F(GeraReal, LayoutCases) {
                                               "000000000120000");
          }},
     };
-    geraCasos(*this, casos, [this] { geraReal(); });
+    geraCasos(*this, casos, [this] { gera(); });
 }
 
 TEST_F(GeraReal, BatchQueryPutsTheServiceFirstAndAnEmptyOneSelectsNothing) {
@@ -383,7 +366,7 @@ TEST_F(GeraReal, BatchQueryPutsTheServiceFirstAndAnEmptyOneSelectsNothing) {
     auto &statements = db::StatementLog::instance();
     statements.Clear();
     statements.SetEnabled(true);
-    geraReal();
+    gera();
     statements.SetEnabled(false);
     const QString lote =
         envio.SQLBaseArquivo +
@@ -410,7 +393,7 @@ TEST_F(GeraReal, NegativeAmountsAndAModalityThatIsNoNumberRecordNothing) {
         // written with its minus sign into segment B 166-180).
         SCOPED_TRACE("a daily discount counted from a past original due date is negative");
         credito({{"desconto_diario", 1.0}, {"data_vencimento_original", kDataPagamento}});
-        EXPECT_THROW(geraReal(), rtl::EAbort);
+        EXPECT_THROW(gera(), rtl::EAbort);
         EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(),
                   QStringLiteral("Descontos negativos (-1,00)! Verifique os acréscimos e os descontos do título."));
         EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
@@ -421,18 +404,15 @@ TEST_F(GeraReal, NegativeAmountsAndAModalityThatIsNoNumberRecordNothing) {
     {
         SCOPED_TRACE("a modality that is no number fails the batch version");
         credito({{"modalidade_pagamento", "AB"}});
-        EXPECT_THROW(geraReal(), rtl::EConvertError);
+        EXPECT_THROW(gera(), rtl::EConvertError);
         nadaRegistrado();
     }
 }
 
 TEST_F(GeraReal, PreCheck) {
     const QString R2 = QStringLiteral("CNPJ 11.111.111/1111-11 está inválido!");
-    struct Recusa {
-        const char *name;
-        std::function<void(GeraReal &)> prepara;
-        QStringList esperadas;
-    } casos[] = {
+    using Recusa = CasoRecusa<GeraReal>;
+    const Recusa casos[] = {
         {"an empty modality logs R5",
          [](GeraReal &t) {
              t.credito({{"modalidade_pagamento", ""}, {"tipo", "T"}});
@@ -480,11 +460,7 @@ TEST_F(GeraReal, PreCheck) {
         TearDown();
         SetUp();
         c.prepara(*this);
-        EXPECT_THROW(geraReal(), rtl::EAbort);
-        EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
-        EXPECT_EQ(log(), c.esperadas);
-        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-        nadaRegistrado();
+        recusadoNoPreCheck(c.esperadas);
     }
 }
 

@@ -15,7 +15,7 @@ class GeraSafra : public RemessaBancoFixture {
 protected:
     void SetUp() override {
         RemessaBancoFixture::SetUp();
-        preparaBanco(422, "CNAB 400");
+        banco(kSafra);
     }
     void ted() {
         itemBanco({{"modalidade_pagamento", "TED"},
@@ -60,11 +60,7 @@ TEST_F(GeraSafra, TedChequeAndBoletoGiveTheGoldenFileAndAreRecorded) {
     ted();
     chq();
     cob();
-    geraCom(GeraPagamentoEletronicoSafra);
-    const QString caminho = diretorio + "PG150300.REM";
-    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
-    const QByteArray bytes = leArquivo(caminho);
-    comparaGolden(bytes, "SAFRA_TED_CHQ_COB.REM");
+    const QByteArray bytes = enviaDourado("SAFRA_TED_CHQ_COB.REM");
 
     const QList<QByteArray> l = linhasCrLf(bytes);
     ASSERT_EQ(l.size(), 5);
@@ -95,17 +91,12 @@ TEST_F(GeraSafra, TedChequeAndBoletoGiveTheGoldenFileAndAreRecorded) {
     EXPECT_EQ(pos(l[4], 249, 15), "000000000000500");
     EXPECT_EQ(pos(l[4], 346, 15), "000000000001000");
     EXPECT_EQ(pos(l[4], 365, 15), "000000000045015");
-
-    EXPECT_EQ(situacao(), "E");
-    EXPECT_EQ(nomeArquivo(), "PG150300");
-    EXPECT_EQ(sequencia(10), 6);
-    EXPECT_EQ(sequencia(11), 7) << "another account's sequence must not move";
 }
 
 TEST_F(GeraSafra, BoletoWithoutDocumentValueAddsNothingToTheSums) {
     ted();
     cob(0);
-    geraCom(GeraPagamentoEletronicoSafra);
+    gera();
     const QList<QByteArray> l = linhasCrLf(leArquivo(diretorio + "PG150300.REM"));
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(pos(l[2], 251, 13), "0000000000000");
@@ -127,15 +118,12 @@ TEST_F(GeraSafra, FilesTheCheckRefusesAreLeftUnrecorded) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        QFile::remove(diretorio + "PG150300.REM");
-        mensagens.textos.clear();
+        deNovo();
         exec(QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = '%1'")
                  .arg(QLatin1String(c.leiaute)));
         ted();
         cob();
-        geraCom(GeraPagamentoEletronicoSafra);
+        gera();
         EXPECT_EQ(mensagens.textos,
                   (QStringList{QString::fromUtf8(c.mensagem), avisoRecusa(diretorio + "PG150300.REM")}));
         EXPECT_FALSE(QFileInfo::exists(diretorio + "PG150300.REM")) << "off the bank's name";
@@ -150,25 +138,16 @@ TEST_F(GeraSafra, FilesTheCheckRefusesAreLeftUnrecorded) {
 TEST_F(GeraSafra, ANegativeDiscountIsRefusedByThePreCheck) {
     ted();
     cob(200, 0, 1.5, kDataPagamento);
-    EXPECT_THROW(geraCom(GeraPagamentoEletronicoSafra), rtl::EAbort);
-    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
-    EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(),
-              QStringLiteral("Descontos negativos (-1,50)! Verifique os acréscimos e os descontos do título."));
-    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-    nadaRegistrado();
+    recusadoNoPreCheck(
+        QStringLiteral("Descontos negativos (-1,50)! Verifique os acréscimos e os descontos do título."));
 }
 
-TEST_F(GeraSafra, EmptyItemQueryEndsSilently) {
-    geraCom(GeraPagamentoEletronicoSafra);
-    EXPECT_TRUE(mensagens.textos.isEmpty());
-    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-    nadaRegistrado();
-}
+TEST_F(GeraSafra, EmptyItemQueryEndsSilently) { semItens(); }
 
 TEST_F(GeraSafra, RefusedTitleIsLoggedWithTheScreenTag) {
     exec("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (101, 7, 'NF-1', 46000)");
     ted();
-    EXPECT_THROW(geraCom(GeraPagamentoEletronicoSafra), rtl::EAbort);
+    EXPECT_THROW(gera(), rtl::EAbort);
     EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
     EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR WHERE OBSERVACAO = 'Título já está liquidado!'"),
               1);

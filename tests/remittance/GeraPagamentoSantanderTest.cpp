@@ -2,7 +2,7 @@
 // positions, the batch header written by the first item (and for a batch without items), the
 // amounts, the tribute blocks, the file name and the pre-check.
 
-#include "ItauSantanderFixture.h"
+#include "Cnab240Fixture.h"
 
 #include "platform/rtl/Exceptions.h"
 
@@ -12,18 +12,11 @@
 namespace kf::remittance::testing {
 namespace {
 
-QByteArray pad(const QByteArray &texto, int n) { return texto + QByteArray(n - texto.size(), ' '); }
-
-class GeraSantander : public ItauSantanderFixture {
+class GeraSantander : public Cnab240Fixture {
 protected:
     void SetUp() override {
-        ItauSantanderFixture::SetUp();
-        banco(33);
-    }
-    // The run's file: under the bank's name, or where the written-file check's refusal put it.
-    QByteArray arquivo(const QString &nome = QStringLiteral("PG150300.TXT")) {
-        const QString caminho = diretorio + nome;
-        return leArquivo(QFileInfo::exists(caminho) ? caminho : recusado(caminho));
+        Cnab240Fixture::SetUp();
+        banco(kSantander);
     }
 };
 
@@ -48,20 +41,9 @@ TEST_F(GeraSantander, GoldenFileWithEveryBatchKind) {
               {"nome_contribuinte", "Kovra"}});
     de("31", {{"codigo_barra_boleto", "34191139100000275001090000012345678901234567"}, {"valor_bruto", 275.0}});
     de("35", {{"valor_bruto", 640.0}});
-    geraSantander();
-    const QString caminho = diretorio + "PG150300.TXT";
-    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado!"});
-    const QByteArray bytes = arquivo();
-    comparaGolden(bytes, "SANTANDER_LOTES.TXT");
-    EXPECT_TRUE(EstruturaCnab240(bytes));
-    EXPECT_EQ(situacao(), "E");
-    EXPECT_EQ(nomeArquivo(), "PG150300");
-    EXPECT_EQ(sequencia(), 6);
-    EXPECT_DOUBLE_EQ(senha.ValorGravado, 2449.57);
-    EXPECT_DOUBLE_EQ(senha.ValorTotal, 2449.57);
+    const QList<QByteArray> l = enviaDourado({.golden = "SANTANDER_LOTES.TXT", .valor = 2449.57});
 
     // Batches 01, 11, 22, 31, 35.
-    const QList<QByteArray> l = linhasCrLf(bytes);
     ASSERT_EQ(l.size(), 22);
     EXPECT_EQ(faixa(l[0], 1, 72), "03300000" + QByteArray(9, ' ') +
                                       "211222333000181"
@@ -182,11 +164,7 @@ TEST_F(GeraSantander, GoldenFileWithEveryBatchKind) {
                                         QByteArray(211, ' '));
 }
 
-struct CasoSantander {
-    const char *name;
-    std::function<void(GeraSantander &)> prepara;
-    std::function<void(GeraSantander &, const QList<QByteArray> &)> verifica;
-};
+using CasoSantander = CasoArquivo<GeraSantander>;
 
 TEST_F(GeraSantander, EdgeCases) {
     const CasoSantander casos[] = {
@@ -271,7 +249,7 @@ TEST_F(GeraSantander, EdgeCases) {
              EXPECT_EQ(faixa(l[3], 18, 29), "000001000004");
          }},
     };
-    geraCasos(*this, casos, [this] { geraSantander(); }, {.arquivo = QStringLiteral("PG150300.TXT")});
+    geraCasos(*this, casos, [this] { gera(); });
 }
 
 TEST_F(GeraSantander, ANameChosenInTheDialogIsTakenAsChosen) {
@@ -280,7 +258,7 @@ TEST_F(GeraSantander, ANameChosenInTheDialogIsTakenAsChosen) {
     ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
     existente.close();
     dialogo.respostas << diretorio + "Escolhido.txt";
-    geraSantander();
+    gera();
     EXPECT_EQ(dialogo.ofertas, QStringList{diretorio + "PG150300.TXT"});
     const QString escolhido = diretorio + "Escolhido.txt";
     EXPECT_EQ(mensagens.textos, (QStringList{"O arquivo " + diretorio +
@@ -313,11 +291,7 @@ TEST_F(GeraSantander, PreCheckRefusesWhatTheLayoutCannotWrite) {
         TearDown();
         SetUp();
         de(c.modalidade, c.campos);
-        EXPECT_THROW(geraSantander(), rtl::EAbort);
-        EXPECT_EQ(mensagens.textos, QStringList{"Envio do arquivo cancelado !"});
-        EXPECT_EQ(log(), c.esperadas);
-        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
-        nadaRegistrado();
+        recusadoNoPreCheck(c.esperadas);
     }
 }
 

@@ -26,6 +26,8 @@ inline QByteArray pos(const QByteArray &linha, int inicio, int tamanho) { return
 inline QByteArray faixa(const QByteArray &linha, int inicio, int fim) {
     return linha.mid(inicio - 1, fim - inicio + 1);
 }
+// The text space-filled to n.
+inline QByteArray pad(const QByteArray &texto, int n) { return texto + QByteArray(n - texto.size(), ' '); }
 
 // The golden file of tests/remittance/golden compared byte for byte (support/Golden.h).
 inline void comparaGolden(const QByteArray &bytes, const char *nome) {

@@ -141,8 +141,6 @@ protected:
         exec("UPDATE KOVRA_FIN.ITEM_REMESSA SET valor_total = (SELECT SUM(valor_bruto) FROM KOVRA_FIN.ITEM_REMESSA)");
     }
 
-    // Runs the generator through the host's form variable and confirmation form.
-    void gera();
     // How the run opens its file; unset, as the frame does.
     AbreArquivo abreArquivo;
 
