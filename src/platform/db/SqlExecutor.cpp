@@ -143,30 +143,53 @@ public:
         return t == FieldType::Float || t == FieldType::BCD || t == FieldType::Date || t == FieldType::DateTime;
     }
     // LoadedValue(value(c), type) for a column whose type is known, as the store keeps it: the usual
-    // pairs of column and value kinds written straight from the statement, without a QVariant.
+    // pairs of column and value kinds written straight from the statement, without a QVariant. The
+    // column's value is asked of the statement once and read from there: each sqlite3_column_ call
+    // takes the connection's lock again, which cost more than the value itself. (The value is read
+    // only here, on the thread that steps the statement, as a connection is used.)
     RowStore::Cell celula(int c, FieldType type, RowStore &store) {
         if (m_stmt) {
-            switch (sqlite3_column_type(m_stmt, c)) {
+            sqlite3_value *valor = sqlite3_column_value(m_stmt, c);
+            switch (sqlite3_value_type(valor)) {
             case SQLITE_NULL: return RowStore::nullCell();
             case SQLITE_INTEGER:
                 // A whole number in a column of numbers or dates: SQLite keeps 100.0 as 100.
-                if (type == FieldType::Integer) return store.encodeInt64(sqlite3_column_int64(m_stmt, c));
-                if (numeroOuData(type)) return store.encodeDouble(double(sqlite3_column_int64(m_stmt, c)));
+                if (type == FieldType::Integer) return store.encodeInt64(sqlite3_value_int64(valor));
+                if (numeroOuData(type)) return store.encodeDouble(double(sqlite3_value_int64(valor)));
                 break;
             case SQLITE_FLOAT:
-                if (type == FieldType::Integer)
-                    return store.encodeInt64(std::llround(sqlite3_column_double(m_stmt, c)));
-                if (numeroOuData(type)) return store.encodeDouble(sqlite3_column_double(m_stmt, c));
+                if (type == FieldType::Integer) return store.encodeInt64(std::llround(sqlite3_value_double(valor)));
+                if (numeroOuData(type)) return store.encodeDouble(sqlite3_value_double(valor));
                 break;
             case SQLITE_TEXT:
                 // The empty text is Null, as Oracle has it.
-                if (type == FieldType::String || type == FieldType::Memo)
-                    return sqlite3_column_bytes(m_stmt, c) == 0 ? RowStore::nullCell() : textoCelula(c, store);
+                if (type == FieldType::String || type == FieldType::Memo) {
+                    const char *text = reinterpret_cast<const char *>(sqlite3_value_text(valor));
+                    const int bytes = sqlite3_value_bytes(valor);
+                    return bytes == 0 ? RowStore::nullCell() : textoCelula(c, text, bytes, store);
+                }
                 break;
             default: break;
             }
         }
         return store.encode(LoadedValue(value(c), type), c);
+    }
+    // A text column's cell, a number in it held as the text a number column gives for it (FloatToStr).
+    RowStore::Cell celulaTextoDeNumero(int c, RowStore &store) {
+        if (m_stmt) {
+            sqlite3_value *valor = sqlite3_column_value(m_stmt, c);
+            switch (sqlite3_value_type(valor)) {
+            case SQLITE_INTEGER: return store.encodeText(rtl::FloatToStr(double(sqlite3_value_int64(valor))), c);
+            case SQLITE_FLOAT: return store.encodeText(rtl::FloatToStr(sqlite3_value_double(valor)), c);
+            default: return celula(c, FieldType::String, store);
+            }
+        }
+        const RowStore::Cell texto = celula(c, FieldType::String, store);
+        if (nula(c)) return texto;
+        const QVariant v = value(c);
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+            return store.encodeText(rtl::FloatToStr(v.toDouble()), c);
+        return texto;
     }
     // After the last row: the driver's error, as it would report a failed fetch.
     std::optional<QSqlError> error() const {
@@ -178,38 +201,6 @@ public:
     }
 
 private:
-    // A column's text, shared with the column's previous row when the bytes are the same: the codes,
-    // names and dates a result repeats row after row are decoded and held once, not once a row.
-    QVariant texto(int c) {
-        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
-        const int bytes = sqlite3_column_bytes(m_stmt, c);
-        if (std::size_t(c) >= m_anteriores.size()) m_anteriores.resize(std::size_t(c) + 1);
-        Anterior &a = m_anteriores[std::size_t(c)];
-        if (a.valido && a.bytes.size() == std::size_t(bytes) &&
-            std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
-            return a.valor;
-        a.bytes.assign(text, std::size_t(bytes));
-        a.valor = QVariant(QString::fromUtf8(text, bytes));
-        a.valido = true;
-        a.temCelula = false;
-        return a.valor;
-    }
-    // The text's cell in the store, the previous row's when the bytes are the same.
-    RowStore::Cell textoCelula(int c, RowStore &store) {
-        if (std::size_t(c) < m_anteriores.size()) {
-            const Anterior &a = m_anteriores[std::size_t(c)];
-            const unsigned char *text = sqlite3_column_text(m_stmt, c);
-            const int bytes = sqlite3_column_bytes(m_stmt, c);
-            if (a.temCelula && a.bytes.size() == std::size_t(bytes) &&
-                std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
-                return a.celula;
-        }
-        texto(c);
-        Anterior &a = m_anteriores[std::size_t(c)];
-        a.celula = store.encodeText(*static_cast<const QString *>(a.valor.constData()), c);
-        a.temCelula = true;
-        return a.celula;
-    }
     struct Anterior {
         std::string bytes;
         QVariant valor;
@@ -217,6 +208,35 @@ private:
         RowStore::Cell celula = 0; // valor's cell, once written to the store
         bool temCelula = false;
     };
+
+    // A column's text, shared with the column's previous row when the bytes are the same: the codes,
+    // names and dates a result repeats row after row are decoded and held once, not once a row.
+    QVariant texto(int c) {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
+        return texto(c, text, sqlite3_column_bytes(m_stmt, c));
+    }
+    QVariant texto(int c, const char *text, int bytes) { return anterior(c, text, bytes).valor; }
+    Anterior &anterior(int c, const char *text, int bytes) {
+        if (std::size_t(c) >= m_anteriores.size()) m_anteriores.resize(std::size_t(c) + 1);
+        Anterior &a = m_anteriores[std::size_t(c)];
+        if (a.valido && a.bytes.size() == std::size_t(bytes) &&
+            std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
+            return a;
+        a.bytes.assign(text, std::size_t(bytes));
+        a.valor = QVariant(QString::fromUtf8(text, bytes));
+        a.valido = true;
+        a.temCelula = false;
+        return a;
+    }
+    // The text's cell in the store, the previous row's when the bytes are the same.
+    RowStore::Cell textoCelula(int c, const char *text, int bytes, RowStore &store) {
+        Anterior &a = anterior(c, text, bytes);
+        if (!a.temCelula) {
+            a.celula = store.encodeText(*static_cast<const QString *>(a.valor.constData()), c);
+            a.temCelula = true;
+        }
+        return a.celula;
+    }
 
     QSqlQuery *m_q = nullptr;
     std::vector<Anterior> m_anteriores;
@@ -267,13 +287,10 @@ public:
             ++lidas;
             if (m_begun) {
                 const RowStore::Slot slot = store.allocateRow(n);
-                for (int c = 0; c < n; ++c) slot.cells[c] = m_filas.celula(c, m_cols[std::size_t(c)].type, store);
-                for (const int c : m_textoPelaJanela) {
-                    if (m_filas.nula(c)) continue;
-                    const QVariant v = m_filas.value(c);
-                    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
-                        slot.cells[c] = store.encodeText(rtl::FloatToStr(v.toDouble()), c);
-                }
+                for (int c = 0; c < n; ++c)
+                    slot.cells[c] = m_porJanela.empty() || !m_porJanela[std::size_t(c)]
+                                        ? m_filas.celula(c, m_cols[std::size_t(c)].type, store)
+                                        : m_filas.celulaTextoDeNumero(c, store);
                 m_sink.addStoredRow(slot);
                 continue;
             }
@@ -282,7 +299,10 @@ public:
                 entrega();
             } else if (janela > 0 && lidas >= janela) {
                 for (const int c : m_expressoes)
-                    if (m_cols[std::size_t(c)].type == FieldType::Unknown) m_textoPelaJanela.push_back(c);
+                    if (m_cols[std::size_t(c)].type == FieldType::Unknown) {
+                        if (m_porJanela.empty()) m_porJanela.resize(m_cols.size());
+                        m_porJanela[std::size_t(c)] = true;
+                    }
                 entrega();
             }
         }
@@ -344,7 +364,7 @@ private:
     std::vector<RowSink::Column> m_cols;
     RowSink &m_sink;
     std::vector<int> m_expressoes;
-    std::vector<int> m_textoPelaJanela; // expressions the first window left without a type
+    std::vector<bool> m_porJanela; // per column: an expression the first window left without a type
     int m_semTipo = 0;
     RowStore m_retidas;
     std::vector<RowStore::Slot> m_linhasRetidas;

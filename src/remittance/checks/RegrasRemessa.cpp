@@ -267,22 +267,28 @@ QString AcrescimosOuDescontosNegativos(const ItemRow &item, double acrescimos, d
         return QString::fromUtf8(o) + QStringLiteral(" negativos (") + rtl::FormatFloat(QStringLiteral("#,##0.00"), v) +
                QStringLiteral(")! Verifique os acréscimos e os descontos do título.");
     };
-    const auto negativo = [&](const char *coluna, double &valor) {
-        const QString c = QString::fromLatin1(coluna);
+    // Rounding a value of zero or more never gives a sum below zero: only a negative one is rounded.
+    const auto abaixoDeZero = [](double valor) { return valor < 0 && rtl::RoundCents(valor) < 0; };
+    const auto negativo = [&](const QString &coluna, double &valor) {
         try {
-            valor = item.isNull(c) ? 0 : item.number(c);
+            valor = item.isNull(coluna) ? 0 : item.number(coluna);
         } catch (const std::exception &) {
             return false; // a value that is no number: the writing meets it where it always has
         }
-        return rtl::RoundCents(valor) < 0;
+        return abaixoDeZero(valor);
     };
+    // Literals: the row finds each column again by where its name lives, for every item.
+    static const QString acrescimosDoTitulo[] = {QStringLiteral("DESPESAS"), QStringLiteral("TAXA_BOLETO"),
+                                                 QStringLiteral("VALOR_MORA"), QStringLiteral("MULTA")};
+    static const QString descontosDoTitulo[] = {QStringLiteral("ABATIMENTO"), QStringLiteral("DESCONTO"),
+                                                QStringLiteral("DESCONTO_DIARIO")};
     double v = 0;
-    for (const char *c : {"DESPESAS", "TAXA_BOLETO", "VALOR_MORA", "MULTA"})
+    for (const QString &c : acrescimosDoTitulo)
         if (negativo(c, v)) return texto("Acréscimos", v);
-    for (const char *c : {"ABATIMENTO", "DESCONTO", "DESCONTO_DIARIO"})
+    for (const QString &c : descontosDoTitulo)
         if (negativo(c, v)) return texto("Descontos", v);
-    if (rtl::RoundCents(acrescimos) < 0) return texto("Acréscimos", acrescimos);
-    if (rtl::RoundCents(descontos) < 0) return texto("Descontos", descontos);
+    if (abaixoDeZero(acrescimos)) return texto("Acréscimos", acrescimos);
+    if (abaixoDeZero(descontos)) return texto("Descontos", descontos);
     return {};
 }
 

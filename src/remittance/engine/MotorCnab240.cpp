@@ -12,8 +12,6 @@
 #include "remittance/checks/CamposGravados.h"
 #include "remittance/checks/InscricaoFavorecido.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <deque>
 #include <exception>
@@ -228,10 +226,15 @@ public:
     rtl::TDateTime hoje() const { return m_hoje; }
     const LeiauteCnab240 &leiaute() const { return m_leiaute; }
 
-    // Per segment of the route, the fields that can refuse an item: its bar code and, where the
-    // layout asks, the payee's CNPJ/CPF.
-    const std::vector<std::vector<const Campo *>> &arriscados(const RotaSegmentos &rota) {
-        for (const auto &[r, campos] : m_arriscados)
+    // Per segment of the route, found once: the fields that can refuse an item by what they hold
+    // (its bar code and, where the layout asks, the payee's CNPJ/CPF), and the numeric fields whose
+    // value may be longer than the field (RecusaCamposGravados).
+    struct CamposSegmento {
+        std::vector<const Campo *> arriscados;
+        std::vector<const Campo *> gravados;
+    };
+    const std::vector<CamposSegmento> &campos(const RotaSegmentos &rota) {
+        for (const auto &[r, campos] : m_campos)
             if (r == &rota) return campos;
         const bool inscricao = m_leiaute.exigeInscricaoFavorecido || m_leiaute.recusaInscricaoVazia;
         const auto daInscricao = [&](const Campo &c) {
@@ -239,13 +242,19 @@ public:
                    std::ranges::find(m_leiaute.camposInscricaoFavorecido, c.nome) !=
                        m_leiaute.camposInscricaoFavorecido.end();
         };
-        std::vector<std::vector<const Campo *>> campos;
+        std::vector<CamposSegmento> campos;
         for (const Segmento &s : rota.segmentos) {
-            std::vector<const Campo *> &doSegmento = campos.emplace_back();
+            CamposSegmento &doSegmento = campos.emplace_back();
             for (const Campo &c : s.registro->campos)
-                if (c.fonte && (c.nome == "CodigoBarras" || (inscricao && daInscricao(c)))) doSegmento.push_back(&c);
+                if (c.fonte && (c.nome == "CodigoBarras" || (inscricao && daInscricao(c))))
+                    doSegmento.arriscados.push_back(&c);
+            // The payee's CNPJ/CPF is at most the characters its field takes (the first 14 or 15).
+            for (const Campo *c : CamposNumericosGravados(*s.registro))
+                if (!(c->fonte == &cnab240::InscricaoFavorecido && c->tamanho >= 14) &&
+                    !(c->fonte == &cnab240::InscricaoFavorecido15 && c->tamanho >= 15))
+                    doSegmento.gravados.push_back(c);
         }
-        return m_arriscados.emplace_back(&rota, std::move(campos)).second;
+        return m_campos.emplace_back(&rota, std::move(campos)).second;
     }
 
     // Counts an item of the batch of its modality and service that writes this many segments; the
@@ -254,25 +263,20 @@ public:
     void conta(const ItemRow &item, const ItemRow &pagamento, int segmentos,
                const std::function<void(const QString &)> &registra) {
         if (segmentos <= 0) return;
-        const QString chave = item.text(u"modalidade_pagamento"_s) + QChar(u'\n') + item.text(u"finalidade_doc"_s);
-        auto lote = m_lotes.find(chave);
-        if (lote == m_lotes.end()) {
-            lote = m_lotes.insert(chave, {});
-            m_registrosArquivo += 2; // the batch's header and trailer
-        }
+        Lote *lote = doLote(item.text(u"modalidade_pagamento"_s), item.text(u"finalidade_doc"_s));
         lote->sequencia += m_leiaute.numeracao == Numeracao::PorSegmento ? segmentos : 1;
         m_registrosArquivo += segmentos;
-        const QString numero = pagamento.text(u"sequencial_pagamento"_s);
+        const auto numero = [&]() { return pagamento.text(u"sequencial_pagamento"_s); };
         if (lote->sequencia > kSequenciaLote && !lote->recusado) {
             lote->recusado = true;
-            registra(u"O lote da modalidade "_s + item.text(u"modalidade_pagamento"_s) + u" do pagamento "_s + numero +
-                     u" passa de "_s + QString::number(kSequenciaLote, 'f', 0) +
+            registra(u"O lote da modalidade "_s + item.text(u"modalidade_pagamento"_s) + u" do pagamento "_s +
+                     numero() + u" passa de "_s + QString::number(kSequenciaLote, 'f', 0) +
                      u" registros, o limite de um lote do leiaute CNAB 240: envie os itens em mais de um "
                      u"pagamento!"_s);
         }
         if (m_registrosArquivo > kRegistrosArquivo && !m_arquivoRecusado) {
             m_arquivoRecusado = true;
-            registra(u"O arquivo do pagamento "_s + numero + u" passa de "_s +
+            registra(u"O arquivo do pagamento "_s + numero() + u" passa de "_s +
                      QString::number(kRegistrosArquivo, 'f', 0) +
                      u" registros, o limite de um arquivo do leiaute CNAB 240: envie os itens em mais de um "
                      u"pagamento!"_s);
@@ -281,13 +285,26 @@ public:
 
 private:
     struct Lote {
+        QString modalidade, finalidade;
         double sequencia = 0;
         bool recusado = false;
     };
+    // The batch of the modality and service, counted in the file when it is new. A payment's batches
+    // are its few pairs of modality and service: they are compared in turn, the last one found first,
+    // instead of hashing a key for every item.
+    Lote *doLote(const QString &modalidade, const QString &finalidade) {
+        const auto e = [&](const Lote &l) { return l.modalidade == modalidade && l.finalidade == finalidade; };
+        if (m_ultimo && e(*m_ultimo)) return m_ultimo;
+        for (Lote &l : m_lotes)
+            if (e(l)) return m_ultimo = &l;
+        m_registrosArquivo += 2; // the batch's header and trailer
+        return m_ultimo = &m_lotes.emplace_back(Lote{modalidade, finalidade});
+    }
     const LeiauteCnab240 &m_leiaute;
     const rtl::TDateTime m_agora, m_hoje;
-    std::vector<std::pair<const RotaSegmentos *, std::vector<std::vector<const Campo *>>>> m_arriscados;
-    QHash<QString, Lote> m_lotes;
+    std::vector<std::pair<const RotaSegmentos *, std::vector<CamposSegmento>>> m_campos;
+    std::deque<Lote> m_lotes; // where each one is stays put as more come
+    Lote *m_ultimo = nullptr;
     double m_registrosArquivo = 2; // the file's header and trailer
     bool m_arquivoRecusado = false;
 };
@@ -309,7 +326,7 @@ bool inscricaoValida(const QString &inscricao, AmbienteRegras &ambiente) {
 
 int recusaCampos(PreCheckCnab240 &estado, const RotaSegmentos &rota, const ContextoRegistro &ctx,
                  AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
-    const std::vector<std::vector<const Campo *>> &arriscados = estado.arriscados(rota);
+    const auto &campos = estado.campos(rota);
     int segmentos = 0;
     bool recusado = false;
     try {
@@ -319,7 +336,7 @@ int recusaCampos(PreCheckCnab240 &estado, const RotaSegmentos &rota, const Conte
             ++segmentos;
             if (recusado) continue;
             const Registro &registro = *s.registro;
-            for (const Campo *c : arriscados[i]) {
+            for (const Campo *c : campos[i].arriscados) {
                 if (c->nome != "CodigoBarras") {
                     // Blank, empty or missing, it would be written as zeros.
                     const QString inscricao = ctx.item.text(u"cnpj_favorecido"_s);
@@ -346,7 +363,7 @@ int recusaCampos(PreCheckCnab240 &estado, const RotaSegmentos &rota, const Conte
                 // would carry; one past its range, or an amount of more than ten digits in cents, a
                 // longer bar code. Each is named by its cause.
                 const bool comSinal = valor.contains(u'-');
-                if (!comSinal && textoCampo(*c, valor).size() <= c->tamanho) continue;
+                if (!comSinal && !PassaDoCampo(*c, valor)) continue;
                 const double documento = ctx.item.number(u"valor_documento"_s);
                 const bool peloValor =
                     !comSinal && cnab240::Centavos(documento != 0 ? documento : ctx.valores.valor).size() > 10;
@@ -361,8 +378,11 @@ int recusaCampos(PreCheckCnab240 &estado, const RotaSegmentos &rota, const Conte
         // Every other value as its segment writes it: one longer than its field, or an agency or
         // account that is no number, refuses the item.
         if (!recusado)
-            for (const Segmento &s : rota.segmentos)
-                if (!s.condicao || s.condicao(ctx)) RecusaCamposGravados(*s.registro, ctx, registra);
+            for (std::size_t i = 0; i < rota.segmentos.size(); ++i) {
+                const Segmento &s = rota.segmentos[i];
+                if (!s.condicao || s.condicao(ctx))
+                    RecusaCamposGravados(*s.registro, std::span<const Campo *const>(campos[i].gravados), ctx, registra);
+            }
     } catch (const std::exception &) {
         return -1;
     }
@@ -374,7 +394,8 @@ bool recusaValorNegativo(const LeiauteCnab240 &leiaute, const ContextoRegistro &
                          const std::function<void(const QString &)> &registra) {
     const double pago = leiaute.valorAPagar ? leiaute.valorAPagar(ctx) : cnab240::ValorPago(ctx);
     const double aPagar = std::min(pago, leiaute.valorLote(ctx));
-    if (rtl::RoundCents(aPagar) >= 0) return false;
+    // A sum of zero or more rounds to zero or more.
+    if (aPagar >= 0 || rtl::RoundCents(aPagar) >= 0) return false;
     registra(ValorAPagarNegativo(aPagar));
     return true;
 }
