@@ -79,7 +79,8 @@ Field &DataSet::addField(const QString &name, FieldType type, int size) {
 
 void DataSet::appendLoadedRow(RowStore::Slot values) {
     Row row;
-    row.values = values;
+    // A result's rows repeat most of their values: each keeps those in which it differs.
+    row.values = m_store.pack(values);
     row.id = m_nextId++;
     m_rows.push_back(std::move(row));
 }

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +37,10 @@ constexpr std::size_t kBlockCells = std::size_t(1) << 16;
 constexpr std::size_t kSmallBlocks = 4;
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 constexpr std::size_t kHugeBlockCells = kHugePage / sizeof(Cell);
+// The widest row pack keeps packed: four words of the columns that differ.
+constexpr int kPackedMax = 256;
+constexpr std::size_t kPackedWords = kPackedMax / 64;
+
 // The blocks a closed dataset leaves are kept, up to this many cells, for its next opening (a batch
 // query opened again and again); the rest are given back.
 constexpr std::size_t kCellsKept = 32 * kBlockCells;
@@ -97,11 +102,63 @@ RowStore::Slot RowStore::append(const QList<QVariant> &values) {
 }
 
 void RowStore::write(Slot &slot, const QList<QVariant> &values) {
-    if (!slot.cells || slot.count != values.size()) {
+    if (!slot.cells || slot.count != values.size() || slot.packed || slot.reference) {
         slot = append(values);
         return;
     }
     for (int i = 0; i < slot.count; ++i) slot.cells[i] = encode(values[i], i);
+}
+
+// A packed row's cells: the reference row's address, the bits of the columns that differ from it,
+// then their cells in column order.
+RowStore::Slot RowStore::pack(Slot slot) {
+    const int n = slot.count;
+    if (slot.packed || slot.reference || !slot.cells || n <= 0 || n > kPackedMax) return slot;
+    if (!m_reference || m_referenceCount != n) {
+        m_reference = slot.cells;
+        m_referenceCount = n;
+        slot.reference = true;
+        return slot;
+    }
+    const std::size_t words = (std::size_t(n) + 63) / 64;
+    Cell bits[kPackedWords] = {};
+    Cell differ[kPackedMax];
+    std::size_t d = 0;
+    for (int c = 0; c < n; ++c)
+        if (slot.cells[c] != m_reference[c]) {
+            bits[std::size_t(c) >> 6] |= Cell(1) << (c & 63);
+            differ[d++] = slot.cells[c];
+        }
+    if (2 * d > std::size_t(n)) {
+        m_reference = slot.cells;
+        slot.reference = true;
+        return slot;
+    }
+    const std::size_t size = 1 + words + d;
+    if (size >= std::size_t(n)) return slot;
+    Cell *out = slot.cells;
+    const bool last = out + n == m_free;
+    static_assert(sizeof(Cell) == sizeof(quintptr));
+    out[0] = Cell(quintptr(m_reference));
+    std::memcpy(out + 1, bits, words * sizeof(Cell));
+    std::memcpy(out + 1 + words, differ, d * sizeof(Cell));
+    if (last) {
+        m_free = out + size;
+        m_freeCount += std::size_t(n) - size;
+    }
+    slot.packed = true;
+    return slot;
+}
+
+const Cell &RowStore::cellAt(const Slot &slot, int column) {
+    if (!slot.packed) return slot.cells[column];
+    const Cell *bits = slot.cells + 1;
+    const std::size_t word = std::size_t(column) >> 6;
+    const Cell bit = Cell(1) << (column & 63);
+    if (!(bits[word] & bit)) return reinterpret_cast<const Cell *>(quintptr(slot.cells[0]))[column];
+    std::size_t at = std::size_t(std::popcount(bits[word] & (bit - 1)));
+    for (std::size_t w = 0; w < word; ++w) at += std::size_t(std::popcount(bits[w]));
+    return slot.cells[1 + (std::size_t(slot.count) + 63) / 64 + at];
 }
 
 Cell RowStore::nullCell() { return box(Invalid, 0); }
@@ -197,13 +254,13 @@ QVariant RowStore::decode(Cell c) const {
 
 QVariant RowStore::value(const Slot &slot, int column) const {
     if (column < 0 || column >= slot.count) return QVariant();
-    return decode(slot.cells[column]);
+    return decode(cellAt(slot, column));
 }
 
 const QString *RowStore::textAt(const Slot &slot, int column) const {
     static const QString nenhum;
     if (column < 0 || column >= slot.count) return &nenhum;
-    const Cell c = slot.cells[column];
+    const Cell c = cellAt(slot, column);
     if (!boxed(c)) return nullptr;
     switch (tagOf(c)) {
     case Text: return &m_texts[c & kPayload];
@@ -215,14 +272,14 @@ const QString *RowStore::textAt(const Slot &slot, int column) const {
 QList<QVariant> RowStore::values(const Slot &slot) const {
     QList<QVariant> out;
     out.reserve(slot.count);
-    for (int i = 0; i < slot.count; ++i) out.append(decode(slot.cells[i]));
+    for (int i = 0; i < slot.count; ++i) out.append(decode(cellAt(slot, i)));
     return out;
 }
 
 bool RowStore::equals(const Slot &slot, const QList<QVariant> &values) const {
     if (slot.count != values.size()) return false;
     for (int i = 0; i < slot.count; ++i)
-        if (decode(slot.cells[i]) != values[i]) return false;
+        if (decode(cellAt(slot, i)) != values[i]) return false;
     return true;
 }
 
@@ -236,6 +293,8 @@ void RowStore::swap(RowStore &other) noexcept {
     std::swap(m_texts, other.m_texts);
     std::swap(m_others, other.m_others);
     std::swap(m_lastText, other.m_lastText);
+    std::swap(m_reference, other.m_reference);
+    std::swap(m_referenceCount, other.m_referenceCount);
 }
 
 void RowStore::clear() {
@@ -254,6 +313,8 @@ void RowStore::clear() {
     m_texts.clear();
     m_others.clear();
     m_lastText.clear();
+    m_reference = nullptr;
+    m_referenceCount = 0;
 }
 
 } // namespace kf::db

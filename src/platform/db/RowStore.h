@@ -35,10 +35,13 @@ public:
     // is kept aside as a rare value).
     using Cell = quint64;
 
-    // A row's values: where they are and how many. Copies point at the same values.
+    // A row's values: where they are and how many. Copies point at the same values. A packed row
+    // (pack) holds only the cells that differ from an earlier row's: its cells are the store's own.
     struct Slot {
         Cell *cells = nullptr;
         int count = 0;
+        bool packed = false;
+        bool reference = false; // packed rows read its cells, which therefore never change
     };
 
     RowStore() = default;
@@ -47,8 +50,16 @@ public:
 
     // Stores a row's values in a new slot.
     Slot append(const QList<QVariant> &values);
-    // Stores values over a slot's: in place when they are as many, otherwise in a new one.
+    // Stores values over a slot's: in place when they are as many and the row is neither packed nor
+    // a reference, otherwise in a new one.
     void write(Slot &slot, const QList<QVariant> &values);
+    // A row a reader has written whole, kept as the cells in which it differs from the store's
+    // reference row (an earlier row of as many values, kept whole): the rows of one result repeat
+    // most of their columns (the company, the payment, nulls, zeros), so a query of many rows takes
+    // a fraction of the room. The values read back are the same. The row allocated last gives its
+    // room back; a row that differs from the reference in more than half its values is kept whole
+    // and is the reference of the rows after it.
+    Slot pack(Slot slot);
 
     // Room for a row of count values, for a reader that writes each cell itself (every one of them)
     // with the encoders below.
@@ -114,6 +125,8 @@ private:
 
     QVariant decode(Cell cell) const;
     Cell *allocate(int count);
+    // Where a row's value of a column is, packed or not; column is within the row.
+    static const Cell &cellAt(const Slot &slot, int column);
 
     std::vector<Block> m_blocks;                                  // being filled, the last one last
     std::vector<Block> m_spare;                                   // emptied, for the next rows
@@ -125,6 +138,9 @@ private:
     Pool<QVariant> m_others;
     // Per column, the text stored last: the next row's equal text shares it.
     std::vector<quint32> m_lastText;
+    // The row packed rows are told apart from, kept whole in the blocks.
+    const Cell *m_reference = nullptr;
+    int m_referenceCount = 0;
 };
 
 } // namespace kf::db

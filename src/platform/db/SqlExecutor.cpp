@@ -314,6 +314,7 @@ public:
 private:
     void retem(int n) {
         const RowStore::Slot slot = m_retidas.allocateRow(n);
+        bool comoLido = false;
         std::size_t proxima = 0;
         for (int c = 0; c < n; ++c) {
             FieldType &type = m_cols[std::size_t(c)].type;
@@ -338,10 +339,13 @@ private:
                 slot.cells[c] = m_retidas.encode(LoadedValue(v, type), c);
             } else {
                 m_comoLidos.emplace_back(m_linhasRetidas.size(), c);
+                comoLido = true;
                 slot.cells[c] = m_retidas.encode(v, c);
             }
         }
-        m_linhasRetidas.push_back(slot);
+        // Held packed, as the dataset keeps them (a whole result whose expression stays null holds
+        // every row here); a row with a value to convert at the handover is held whole.
+        m_linhasRetidas.push_back(comoLido ? slot : m_retidas.pack(slot));
     }
     void entrega() {
         for (const int c : m_expressoes)

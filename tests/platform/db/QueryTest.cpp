@@ -358,6 +358,70 @@ TEST_F(QueryTest, ReadForwardHoldsAWindowOfRowsAndGivesEveryRowInOrder) {
     EXPECT_EQ(lidos, (QList<qint64>{1, 2, 3}));
 }
 
+// A result read whole whose rows repeat most of their values (the dataset keeps each row as the
+// values in which it differs from an earlier one), with an expression Null on every row (its rows are
+// held until the result ends) and a stretch of rows unlike the rest: every value reads back as the
+// table holds it, and an edited row changes no other.
+TEST_F(QueryTest, RowsRepeatingTheirValuesReadBackAndEditAlone) {
+    hostExec("create table g (id NUMBER(10), empresa VARCHAR2(40), modalidade VARCHAR2(2), valor NUMBER(15,2),"
+             " obs VARCHAR2(10))");
+    hostExec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000)"
+             " insert into g select i, case when i between 1001 and 1200 then 'Outra ' || i else 'Kovra S/A' end,"
+             " case when i between 1001 and 1200 then 'ZZ' when i % 3 = 0 then '01' else '03' end,"
+             " 100 + i % 50 + 0.25, case when i between 1001 and 1200 then 'obs' || i end from n");
+    auto q = query({"select id, empresa, modalidade, valor, obs, null nada, 7 sete from g order by id"});
+    q->SetCachedUpdates(true);
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 3000);
+    const auto confere = [&](int id) {
+        SCOPED_TRACE(id);
+        const bool outra = id >= 1001 && id <= 1200;
+        ASSERT_EQ(q->FieldByName("id").AsInteger(), id);
+        EXPECT_EQ(q->FieldByName("empresa").AsString(),
+                  outra ? QStringLiteral("Outra ") + QString::number(id) : QStringLiteral("Kovra S/A"));
+        EXPECT_EQ(q->FieldByName("modalidade").AsString(), outra         ? QStringLiteral("ZZ")
+                                                           : id % 3 == 0 ? QStringLiteral("01")
+                                                                         : QStringLiteral("03"));
+        EXPECT_EQ(q->FieldByName("valor").AsFloat(), 100 + id % 50 + 0.25);
+        EXPECT_EQ(q->FieldByName("obs").IsNull(), !outra);
+        if (outra) {
+            EXPECT_EQ(q->FieldByName("obs").AsString(), QStringLiteral("obs") + QString::number(id));
+        }
+        EXPECT_TRUE(q->FieldByName("nada").IsNull());
+        EXPECT_EQ(q->FieldByName("sete").AsInteger(), 7);
+    };
+    int id = 1;
+    for (q->First(); !q->Eof(); q->Next(), ++id) confere(id);
+    EXPECT_EQ(id, 3001);
+    for (q->Last(), id = 3000; !q->Bof(); q->Prior(), --id) confere(id);
+
+    // The first row, which later rows are told apart from, and a row told apart from it, edited.
+    q->SetRecNo(1);
+    q->Edit();
+    q->FieldByName("empresa").SetAsString(QStringLiteral("Mudou"));
+    q->FieldByName("valor").SetAsFloat(1.5);
+    q->Post();
+    q->SetRecNo(500);
+    q->Edit();
+    q->FieldByName("modalidade").SetAsString(QStringLiteral("99"));
+    q->Post();
+    q->SetRecNo(1);
+    EXPECT_EQ(q->FieldByName("empresa").AsString(), QStringLiteral("Mudou"));
+    EXPECT_EQ(q->FieldByName("valor").AsFloat(), 1.5);
+    q->SetRecNo(500);
+    EXPECT_EQ(q->FieldByName("modalidade").AsString(), QStringLiteral("99"));
+    EXPECT_EQ(q->FieldByName("empresa").AsString(), QStringLiteral("Kovra S/A"));
+    for (const int outro : {2, 3, 499, 501, 1300, 3000}) {
+        q->SetRecNo(outro);
+        confere(outro);
+    }
+    q->CancelUpdates();
+    for (const int volta : {1, 2, 500, 501}) {
+        q->SetRecNo(volta);
+        confere(volta);
+    }
+}
+
 TEST_F(QueryTest, ParameterOutsideTheListRaisesTheLayersIndexError) {
     auto q = query({"select a from t where a = :a and b = :b"});
     ASSERT_EQ(q->Params().Count(), 2);

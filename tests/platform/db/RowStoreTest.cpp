@@ -200,5 +200,195 @@ TEST(RowStoreTest, RowsInAReservedPiece) {
     }
 }
 
+// Rows as a reader writes them: each cell with the store's encoders, then packed as a dataset keeps
+// them.
+RowStore::Slot packed(RowStore &store, const QList<QVariant> &values) {
+    const RowStore::Slot slot = store.allocateRow(int(values.size()));
+    for (int c = 0; c < int(values.size()); ++c) slot.cells[c] = store.encode(values[c], c);
+    return store.pack(slot);
+}
+
+void expectRow(const RowStore &store, const RowStore::Slot &slot, const QList<QVariant> &values) {
+    ASSERT_EQ(slot.count, values.size());
+    for (int c = 0; c < int(values.size()); ++c) {
+        SCOPED_TRACE(c);
+        const QVariant read = store.value(slot, c);
+        EXPECT_EQ(read.typeId(), values[c].typeId());
+        EXPECT_EQ(read.isNull(), values[c].isNull());
+        EXPECT_EQ(read, values[c]);
+    }
+    EXPECT_EQ(store.values(slot), values);
+    EXPECT_TRUE(store.equals(slot, values));
+}
+
+// An item row of a payment: the company, the payment and the empty columns the same on every row,
+// the item's keys, number and amount its own.
+QList<QVariant> itemRow(int item) {
+    return {QVariant(QStringLiteral("D")),
+            QVariant(qlonglong(901)),
+            QVariant(qlonglong(2000000 + item)),
+            QVariant(QStringLiteral("Metalúrgica Açoforte Ltda")),
+            QVariant(QStringLiteral("11222333000181")),
+            QVariant(QMetaType::fromType<QString>()),
+            QVariant(item % 3 == 0   ? QStringLiteral("01")
+                     : item % 3 == 1 ? QStringLiteral("03")
+                                     : QStringLiteral("31")),
+            QVariant(QString::number(item)),
+            QVariant(100.0 + item % 50),
+            QVariant(0.0),
+            QVariant(),
+            QVariant(true),
+            QVariant(QDate(2026, 3, 14)),
+            QVariant(46095.0)};
+}
+
+// Packed, a row keeps only the cells in which it differs from the reference row, and reads back
+// every value as stored. Rows read one after the other give back the room they do not need.
+TEST(RowStoreTest, PackedRowsReadBackAsStoredInTheRoomOfWhatDiffers) {
+    RowStore store;
+    std::vector<RowStore::Slot> rows;
+    for (int item = 1; item <= 7; ++item) rows.push_back(packed(store, itemRow(item)));
+    // The first row is the reference, kept whole.
+    EXPECT_FALSE(rows[0].packed);
+    EXPECT_TRUE(rows[0].reference);
+    EXPECT_EQ(rows[1].cells, rows[0].cells + 14);
+    // Item 2 differs from item 1 in its key, modality, number, amount and date (a date is kept
+    // aside, a value of its own each row): the reference's address, one word of bits and five cells.
+    EXPECT_TRUE(rows[1].packed);
+    EXPECT_EQ(rows[2].cells, rows[1].cells + 7);
+    // Item 4 has item 1's modality ("03") after another one: a text of its own, as in item 5.
+    EXPECT_EQ(rows[4].cells, rows[3].cells + 7);
+    for (int item = 1; item <= 7; ++item) {
+        SCOPED_TRACE(item);
+        expectRow(store, rows[std::size_t(item - 1)], itemRow(item));
+    }
+    // The shared texts are the reference's own.
+    EXPECT_EQ(store.value(rows[6], 3).toString().constData(), store.value(rows[0], 3).toString().constData());
+    EXPECT_EQ(*store.textAt(rows[6], 4), QStringLiteral("11222333000181"));
+    EXPECT_TRUE(store.textAt(rows[6], 10)->isNull());
+    EXPECT_EQ(*store.textAt(rows[3], 6), QStringLiteral("03"));
+    EXPECT_NE(store.textAt(rows[3], 6), store.textAt(rows[0], 6)) << "only the row before shares its text";
+    EXPECT_EQ(store.textAt(rows[6], 8), nullptr);
+    EXPECT_FALSE(store.value(rows[6], 14).isValid());
+    // A packed row packed again stays as it is.
+    const RowStore::Slot again = store.pack(rows[3]);
+    EXPECT_EQ(again.cells, rows[3].cells);
+    expectRow(store, again, itemRow(4));
+}
+
+// A row that differs in more than half its values is kept whole and is the reference of the rows
+// after it; the rows packed before read their values from the reference they were packed against.
+TEST(RowStoreTest, ARowUnlikeTheReferenceIsTheNextReference) {
+    RowStore store;
+    const QList<QVariant> a{QVariant(1.0), QVariant(2.0), QVariant(3.0), QVariant(4.0), QVariant(5.0)};
+    const QList<QVariant> a2{QVariant(1.0), QVariant(2.0), QVariant(3.0), QVariant(4.0), QVariant(6.0)};
+    const QList<QVariant> b{QVariant(QStringLiteral("x")), QVariant(QStringLiteral("y")), QVariant(3.0),
+                            QVariant(QStringLiteral("z")), QVariant()};
+    const QList<QVariant> b2{QVariant(QStringLiteral("x")), QVariant(QStringLiteral("y")), QVariant(3.0),
+                             QVariant(QStringLiteral("z")), QVariant(7.0)};
+    const RowStore::Slot ra = packed(store, a);
+    // 1 + 1 + 1 cells are fewer than 5: packed.
+    const RowStore::Slot ra2 = packed(store, a2);
+    const RowStore::Slot rb = packed(store, b);
+    const RowStore::Slot rb2 = packed(store, b2);
+    EXPECT_TRUE(ra.reference);
+    EXPECT_TRUE(ra2.packed);
+    EXPECT_FALSE(rb.packed);
+    EXPECT_TRUE(rb.reference);
+    EXPECT_TRUE(rb2.packed);
+    expectRow(store, ra, a);
+    expectRow(store, ra2, a2);
+    expectRow(store, rb, b);
+    expectRow(store, rb2, b2);
+    // A row of another width is a reference of its own.
+    const QList<QVariant> c{QVariant(9.0), QVariant(8.0), QVariant(7.0)};
+    const RowStore::Slot rc = packed(store, c);
+    EXPECT_TRUE(rc.reference);
+    expectRow(store, rc, c);
+    // A row as small as its packing is kept whole.
+    const QList<QVariant> c2{QVariant(9.0), QVariant(8.0), QVariant(1.0)};
+    const RowStore::Slot rc2 = packed(store, c2);
+    EXPECT_FALSE(rc2.packed);
+    EXPECT_FALSE(rc2.reference);
+    expectRow(store, rc2, c2);
+}
+
+// Writing over a packed row or a reference puts the values in a new slot: the rows packed against
+// the reference keep theirs.
+TEST(RowStoreTest, WritingOverAPackedRowOrAReference) {
+    RowStore store;
+    RowStore::Slot reference = packed(store, itemRow(1));
+    RowStore::Slot second = packed(store, itemRow(2));
+    const RowStore::Slot third = packed(store, itemRow(3));
+    ASSERT_TRUE(reference.reference);
+    ASSERT_TRUE(second.packed);
+    const RowStore::Cell *before = reference.cells;
+    store.write(reference, itemRow(9));
+    EXPECT_NE(reference.cells, before);
+    EXPECT_FALSE(reference.reference);
+    store.write(second, itemRow(8));
+    EXPECT_FALSE(second.packed);
+    expectRow(store, reference, itemRow(9));
+    expectRow(store, second, itemRow(8));
+    expectRow(store, third, itemRow(3));
+    // Written whole now, the rows are written in place again.
+    const RowStore::Cell *whole = second.cells;
+    store.write(second, itemRow(7));
+    EXPECT_EQ(second.cells, whole);
+    expectRow(store, second, itemRow(7));
+    expectRow(store, third, itemRow(3));
+}
+
+// Rows held before they are packed (a reader that keeps rows until it knows every column's type) are
+// packed where they are; a row wider than one word of bits, and one wider than the rows packed, read
+// back as stored.
+TEST(RowStoreTest, HeldRowsWideRowsAndPackingAfterClearOrSwap) {
+    RowStore store;
+    std::vector<RowStore::Slot> held;
+    for (int item = 1; item <= 5; ++item) {
+        const RowStore::Slot slot = store.allocateRow(14);
+        const QList<QVariant> values = itemRow(item);
+        for (int c = 0; c < 14; ++c) slot.cells[c] = store.encode(values[c], c);
+        held.push_back(slot);
+    }
+    for (RowStore::Slot &slot : held) slot = store.pack(slot);
+    EXPECT_TRUE(held[4].packed);
+    for (int item = 1; item <= 5; ++item) expectRow(store, held[std::size_t(item - 1)], itemRow(item));
+
+    const auto wide = [](int row) {
+        QList<QVariant> values;
+        for (int c = 0; c < 150; ++c) {
+            const bool own = c == 0 || c == 63 || c == 64 || c == 127 || c == 128 || c == 149;
+            values.append(own ? QVariant(QString::number(row * 1000 + c) + QStringLiteral("x")) : QVariant(double(c)));
+        }
+        return values;
+    };
+    std::vector<RowStore::Slot> rows;
+    for (int row = 0; row < 4; ++row) rows.push_back(packed(store, wide(row)));
+    EXPECT_TRUE(rows[0].reference);
+    EXPECT_TRUE(rows[3].packed);
+    // The reference's address, three words of bits and six cells.
+    EXPECT_EQ(rows[3].cells, rows[2].cells + 10);
+    for (int row = 0; row < 4; ++row) expectRow(store, rows[std::size_t(row)], wide(row));
+    const QList<QVariant> tooWide(300, QVariant(1.0));
+    const RowStore::Slot kept = packed(store, tooWide);
+    EXPECT_FALSE(kept.packed);
+    expectRow(store, kept, tooWide);
+
+    // After clear the next row is the reference; after swap the packed rows read from the other store.
+    store.clear();
+    const RowStore::Slot first = packed(store, itemRow(1));
+    const RowStore::Slot next = packed(store, itemRow(2));
+    EXPECT_TRUE(first.reference);
+    EXPECT_TRUE(next.packed);
+    RowStore other;
+    other.swap(store);
+    expectRow(other, first, itemRow(1));
+    expectRow(other, next, itemRow(2));
+    const RowStore::Slot after = packed(other, itemRow(3));
+    EXPECT_TRUE(after.packed);
+    expectRow(other, after, itemRow(3));
+}
+
 } // namespace
 } // namespace kf::db
