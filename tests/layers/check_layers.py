@@ -176,9 +176,9 @@ def link_faults(links, table):
         for line in f:
             if line.split():
                 name, folder, *linked = line.split()
-                rows.append((name, layer_of_path(folder.rstrip('/') + '/x'), linked))
-    layer_of_target = {name: layer for name, layer, _ in rows}
-    for name, layer, linked in rows:
+                rows.append((name, folder.rstrip('/'), layer_of_path(folder.rstrip('/') + '/x'), linked))
+    layer_of_target = {name: layer for name, _, layer, _ in rows}
+    for name, _, layer, linked in rows:
         allowed = table.allowed(layer)
         if allowed is None:
             faults.append(f'{name}: library of no layer "{layer}"; add its line to the table')
@@ -187,6 +187,11 @@ def link_faults(links, table):
             target = layer_of_target.get(lib)
             if target is not None and target != layer and target not in allowed:
                 faults.append(f'{name} links {lib}: {layer} -> {target}')
+    # The library a host loads links every library the folders of src/ make (KOVRAFIN_LIBS).
+    for shared in (r for r in rows if r[0] == 'kovrafin'):
+        for name, folder, _, _ in rows:
+            if folder.startswith('src/') and name != 'kovrafin' and name not in shared[3]:
+                faults.append(f'kovrafin does not link {name} ({folder}): KOVRAFIN_LIBS names every library of src/')
     return faults
 
 

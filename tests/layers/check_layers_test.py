@@ -26,6 +26,7 @@ host            kovrafin
 bench           platform/* remittance host
 fuzz            platform/* returns
 examples        kovrafin
+bridge          platform/* foundation remittance returns payables kovrafin
 tests/modality  returns tests/payables
 '''
 
@@ -104,6 +105,10 @@ CASES = [
     ('a library linking one above it',
      {}, 'kf_db src/platform/db kf_rtl Qt6::Sql kf_ui\nkf_ui src/platform/ui kf_db kf_rtl\nkf_rtl src/platform/rtl\n',
      ['kf_db links kf_ui: platform/db -> platform/ui']),
+    ('the library a host loads missing a folder\'s library',
+     {}, 'kovrafin src/bridge kf_returns kf_rtl\nkf_returns src/returns kf_db kf_rtl\nkf_db src/platform/db kf_rtl\n'
+         'kf_rtl src/platform/rtl\nkf_hostdb host kf_db\n',
+     ['kovrafin does not link kf_db (src/platform/db): KOVRAFIN_LIBS names every library of src/']),
     ('what the table allows',
      {'src/platform/ui/Form.cpp': '#include "platform/ui/Form.h"\n#include "platform/db/Query.h"\n#include "Local.h"\n',
       'src/remittance/Motor.cpp': '#include "foundation/Rotinas.h"\n#include "platform/ui/Form.h"\n'
@@ -139,6 +144,7 @@ PAGE_ROWS = [
     '| `bench` | `platform/*`, `remittance`, `host` |',
     '| `fuzz` | `platform/*`, `returns` |',
     '| `examples` | `kovrafin` |',
+    '| `bridge` | everything: `platform/*`, `foundation`, `remittance`, `returns`, `payables`, `kovrafin` |',
 ]
 
 
@@ -152,7 +158,7 @@ PAGE_CASES = [
     ('the page right', PAGE_ROWS, []),
     ('a layer missing from the page and one the table does not have',
      [r for r in PAGE_ROWS if '`fuzz`' not in r] + ['| `novo` | `platform/*` |'],
-     ['ARCHITECTURE.md:17: "novo" is no layer of layers.txt',
+     ['ARCHITECTURE.md:18: "novo" is no layer of layers.txt',
       'ARCHITECTURE.md: layer fuzz (layers.txt:14) is not on the page\'s layers table']),
     ('a use the table does not give and one it gives missing',
      [r.replace('`remittance`, `host`', '`remittance`, `returns`') for r in PAGE_ROWS],
@@ -160,7 +166,7 @@ PAGE_CASES = [
       'ARCHITECTURE.md:15: bench may use host, says the table; the page does not']),
     ('a layer on two rows',
      PAGE_ROWS + ['| `fuzz` | `platform/*`, `returns` |'],
-     ['ARCHITECTURE.md:18: fuzz is on the page\'s layers table twice']),
+     ['ARCHITECTURE.md:19: fuzz is on the page\'s layers table twice']),
 ]
 
 
