@@ -5,6 +5,24 @@
 set(KF_PCH_HEADERS <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDateTime> <vector>
     <memory> <functional> <string>)
 
+# kf_layer_folders(OUT TOP): the folders under TOP (src, tests) of the layers table's lines, in the
+# table's order, lower layers first. A test line (tests/modality) names the folder tests/modality.
+# The table (cmake/layers.txt) is the one list of folders: the layers test holds the rest to it.
+function(kf_layer_folders out top)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/layers.txt lines)
+    set(folders "")
+    foreach(line IN LISTS lines)
+        # A line's first word is its layer; a comment or a line that goes on the one before has none.
+        if(line MATCHES "^([^ \t#]+)")
+            string(REGEX REPLACE "^tests/" "" folder ${CMAKE_MATCH_1})
+            if(EXISTS ${PROJECT_SOURCE_DIR}/${top}/${folder}/CMakeLists.txt AND NOT folder IN_LIST folders)
+                list(APPEND folders ${folder})
+            endif()
+        endif()
+    endforeach()
+    set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
 # kf_add_library(NAME SOURCES ... [LIBS ...])
 function(kf_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -37,7 +55,9 @@ function(kf_add_test name)
     cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} kf_test_qtwarnings GTest::gtest GTest::gtest_main GTest::gmock)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    # The test support by its folder ("support/UiTesting.h"); a test folder's fixtures from the root, by
+    # their folder ("tests/payables/ListaFixture.h"), so that none reads as a layer's header.
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
     # The precompiled header every test program shares, made once (tests/support): one of its own per
     # program was over 100 MB each.
     target_precompile_headers(${name} REUSE_FROM kf_test_qtwarnings)

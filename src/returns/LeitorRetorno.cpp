@@ -120,7 +120,8 @@ bool tem(const QByteArray &linha, const Marca &marca) {
 // return. A remittance read as a return shows the payments just sent as rejected.
 constexpr const CampoRetorno &kRemessaRetorno = layout::CampoChamado(cnab240::kCamposHeaderArquivo, "RemessaRetorno");
 bool ehRemessaCnab240(const DescricaoRetorno &d, const QByteArray &primeira) {
-    return d.largura == 240 && !d.seleciona && byteEm(primeira, d.tipoRegistro.primeira) == '0' &&
+    return d.largura == cnab240::kHeaderArquivo.tamanho && !d.seleciona &&
+           byteEm(primeira, d.tipoRegistro.primeira) == '0' &&
            layout::Corta(QByteArrayView(primeira), kRemessaRetorno) == "1";
 }
 

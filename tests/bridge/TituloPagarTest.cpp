@@ -1,6 +1,6 @@
 // The worker of ex_titulo_pagar: modeless it leaves each new list open, the global naming the newest;
 // modal it goes through the show routine's server-clock check and frees the list.
-#include "bridge/BridgeFixture.h"
+#include "tests/bridge/BridgeFixture.h"
 #include "bridge/TituloPagar.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/Query.h"

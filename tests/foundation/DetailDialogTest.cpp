@@ -1,5 +1,5 @@
 #include "foundation/C_Detail_Grid.h"
-#include "foundation/EditorFixture.h"
+#include "tests/foundation/EditorFixture.h"
 
 #include "platform/ui/DBCtrls.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/C_DetailGrid2.h"
 #include "foundation/C_DetailGrid5.h"
 #include "foundation/C_Global_Form.h"
-#include "foundation/EditorFixture.h"
+#include "tests/foundation/EditorFixture.h"
 #include "foundation/U_Datamodule_Library.h"
 
 #include "platform/rtl/Exceptions.h"

@@ -2,7 +2,7 @@
 // The host database with the bank register as a caller's cached-updates query, dialogs and modal
 // forms worked by the test, and errors of user actions collected instead of shown.
 
-#include "foundation/HostDbFixture.h"
+#include "tests/foundation/HostDbFixture.h"
 
 #include "host/packages/HostPackages.h"
 #include "platform/db/DataSource.h"

@@ -1,6 +1,6 @@
 #include "foundation/C_EntryGrid2.h"
 #include "foundation/C_FiltroGlobal.h"
-#include "foundation/EditorFixture.h"
+#include "tests/foundation/EditorFixture.h"
 
 #include "platform/report/Report.h"
 #include "platform/db/oracle/OracleDialect.h"

@@ -3,7 +3,7 @@
 // "&Modifica" over the title's value is refused with nothing written.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 
 #include "foundation/RotinasBancoDados.h"

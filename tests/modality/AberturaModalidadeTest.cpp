@@ -1,8 +1,8 @@
 // The modality editor each time it is shown: the supplier's account on a new row, the PIX clean-up,
 // the favoured-party lock, the layout kept from the previous row; and its save button's key check.
 
-#include "modality/EditorFixture.h"
-#include "modality/LinhaModalidade.h"
+#include "tests/modality/EditorFixture.h"
+#include "tests/modality/LinhaModalidade.h"
 
 #include "platform/ui/Graphics.h"
 

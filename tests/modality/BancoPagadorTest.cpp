@@ -1,8 +1,8 @@
 // The paying bank of the modality editor on the demo database (accepted, refused, the payee-bank
 // default, the search) and the write-back of the payee account or PIX key to the supplier.
 
-#include "modality/EditorFixture.h"
-#include "modality/LinhaModalidade.h"
+#include "tests/modality/EditorFixture.h"
+#include "tests/modality/LinhaModalidade.h"
 
 #include "platform/db/StatementLog.h"
 #include "support/UiTesting.h"

@@ -3,7 +3,7 @@
 // The valid codes come from the boleto engine; the layouts the demo lacks are inserted here.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 
 #include "ControlesCodBar.h"
 #include "LinhaModalidade.h"

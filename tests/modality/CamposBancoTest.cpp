@@ -2,8 +2,8 @@
 // bar-code type, code of payment, searches, F3) as one table over its rows, the Citibank branch and the
 // DDA sheet's account type.
 
-#include "modality/EditorFixture.h"
-#include "modality/LinhaModalidade.h"
+#include "tests/modality/EditorFixture.h"
+#include "tests/modality/LinhaModalidade.h"
 
 #include "platform/db/StatementLog.h"
 #include "platform/ui/StdCtrls.h"

@@ -2,7 +2,7 @@
 // Valid boleto codes for the modality tests, built by the boleto engine: the bar code and the
 // typeable line (dots and blanks taken out) of one title, for any bank.
 
-#include "boleto/PreencherTituloPadrao.h"
+#include "tests/boleto/PreencherTituloPadrao.h"
 #include "boleto/vxCobranca.h"
 #include "boleto/vxCobrancaPlugin.h"
 #include "platform/rtl/DateTime.h"

@@ -4,8 +4,8 @@
 // and clicks the set-up runs; and the four bank lists reopened for the paying bank.
 
 #include "modality/ConfiguracaoBancos.h"
-#include "modality/EditorFixture.h"
-#include "modality/LinhaModalidade.h"
+#include "tests/modality/EditorFixture.h"
+#include "tests/modality/LinhaModalidade.h"
 
 #include "foundation/RotinasBancoDados.h"
 #include "platform/db/StatementLog.h"

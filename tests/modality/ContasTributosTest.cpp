@@ -4,7 +4,7 @@
 // digit at 4, value at 5 to 15, the due date in the free field, each block's own check digit).
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 
 #include "ControlesCodBar.h"
 #include "LinhaModalidade.h"

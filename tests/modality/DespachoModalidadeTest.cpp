@@ -4,7 +4,7 @@
 // does not know shows its tabs as they were.
 
 #include "modality/DespachoModalidade.h"
-#include "modality/EditorFixture.h"
+#include "tests/modality/EditorFixture.h"
 
 namespace kf::modality::testing {
 namespace {

@@ -4,7 +4,7 @@
 // dialogs.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 
 #include "foundation/C_PesquisaGlobal.h"
 #include "platform/db/DataSource.h"

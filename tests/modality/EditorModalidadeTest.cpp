@@ -2,7 +2,7 @@
 // Itaú key memo and the pick lists, on a stored modality row of the demo database.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 
 #include "LinhaModalidade.h"
 

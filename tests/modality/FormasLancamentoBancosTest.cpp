@@ -3,9 +3,9 @@
 // store them, written from their tables; then each list's change on the editor: the code and the
 // columns of the chosen position, the steps around it and the screen the dispatcher shows.
 
-#include "modality/EditorFixture.h"
+#include "tests/modality/EditorFixture.h"
 #include "modality/FormasLancamento.h"
-#include "modality/LinhaModalidade.h"
+#include "tests/modality/LinhaModalidade.h"
 
 #include "platform/db/DataSet.h"
 

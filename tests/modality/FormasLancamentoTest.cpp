@@ -2,8 +2,8 @@
 // choosing each item, or showing a stored row of its code, as a table of what the page then shows
 // and what the row holds.
 
-#include "modality/EditorFixture.h"
-#include "modality/LinhaModalidade.h"
+#include "tests/modality/EditorFixture.h"
+#include "tests/modality/LinhaModalidade.h"
 #include "modality/FormasLancamento.h"
 
 #include "platform/ui/DBCtrls.h"

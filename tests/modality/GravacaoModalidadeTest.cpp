@@ -1,6 +1,6 @@
 // The save rules of a modality row, the open step and a new row's value, on a row in memory.
 
-#include "modality/LinhaModalidade.h"
+#include "tests/modality/LinhaModalidade.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_AbaModalidade.h"
 #include "support/UiTesting.h"
 

@@ -2,8 +2,8 @@
 // station's settings row, where each code read goes, the reader button and the sixteen lights.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/ListaFixture.h"
-#include "platform/serial/PseudoTerminal.h"
+#include "tests/payables/ListaFixture.h"
+#include "tests/platform/serial/PseudoTerminal.h"
 
 #include "LinhaModalidade.h"
 

@@ -1,9 +1,9 @@
 // The PagFor page's typed bar code on the demo database: the checks of its leave by modality and
 // layout, Enter's split, the clear button and the layout group.
 
-#include "modality/CodigoDoMotor.h"
-#include "modality/EditorFixture.h"
-#include "modality/LinhaModalidade.h"
+#include "tests/modality/CodigoDoMotor.h"
+#include "tests/modality/EditorFixture.h"
+#include "tests/modality/LinhaModalidade.h"
 
 namespace kf::modality::testing {
 namespace {

@@ -5,7 +5,7 @@
 // pages' tables and the key types' table.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 #include "payables/banks/U_Banco.h"
 
 #include "LinhaModalidade.h"

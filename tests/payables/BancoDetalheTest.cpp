@@ -1,7 +1,7 @@
 // The bank editor: the code's exit, the ISPB key filter, the lock of code and name, the financial
 // products, the cheque layout dialogs and the statement mapping.
 
-#include "payables/BancoEditorFixture.h"
+#include "tests/payables/BancoEditorFixture.h"
 
 #include "foundation/C_PesquisaGlobal5.h"
 #include "payables/banks/U_Banco_Detalhe_Extrato_Bancario.h"

@@ -2,7 +2,7 @@
 // The bank list with its editor over the demo banks: a bank opened as the editor's show leaves it,
 // with its types, products and statement mapping read.
 
-#include "payables/BancoFixture.h"
+#include "tests/payables/BancoFixture.h"
 
 #include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Banco_Detalhe.h"

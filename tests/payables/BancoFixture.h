@@ -3,7 +3,7 @@
 // dialogs answered from a script, modal forms worked by the test, and errors of user actions
 // collected instead of shown.
 
-#include "foundation/HostDbFixture.h"
+#include "tests/foundation/HostDbFixture.h"
 
 #include "foundation/C_PesquisaGlobal.h"
 #include "foundation/C_PesquisaGlobal5.h"

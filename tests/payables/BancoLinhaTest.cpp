@@ -1,7 +1,7 @@
 // The bank row: its list query and statements, the defaults of a new bank, the remittance number,
 // the change of a bank's code and the lock of code and name.
 
-#include "payables/BancoFixture.h"
+#include "tests/payables/BancoFixture.h"
 
 #include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Banco_Detalhe.h"

@@ -2,7 +2,7 @@
 // the bank grid, the detail buttons that store a new bank first, the types grid's colours and the
 // return to the remembered field row.
 
-#include "payables/BancoEditorFixture.h"
+#include "tests/payables/BancoEditorFixture.h"
 
 #include "payables/banks/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "payables/banks/U_Config_Boleto.h"

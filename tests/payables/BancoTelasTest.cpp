@@ -1,7 +1,7 @@
 // The register's screens as a user sees them: the bank editor's five pages and the bar-code type
 // form with its groups, as pictures, and a walk through the register on the host database.
 
-#include "payables/BancoEditorFixture.h"
+#include "tests/payables/BancoEditorFixture.h"
 
 #include "foundation/C_PesquisaGlobal.h"
 #include "payables/banks/U_Copia_Config_Boleto.h"

@@ -1,7 +1,7 @@
 // The criteria blocks one opening switches on: the choice as a function, and the same rows through the
 // list, read back from the statement sent and from the demo rows it shows.
 
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 
 #include "payables/titles/U_Titulo_Pagar_Blocos.h"
 

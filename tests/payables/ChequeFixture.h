@@ -2,7 +2,7 @@
 // The customer cheque print on the host database with the demo cheques: printer output into a
 // folder of the test's own, raw files into another, dialogs answered from a script.
 
-#include "payables/BancoFixture.h"
+#include "tests/payables/BancoFixture.h"
 
 #include "payables/cheques/U_Impressao_Cheque_Pelvora.h"
 #include "platform/textprint/RawPrinter.h"

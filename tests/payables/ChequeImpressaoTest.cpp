@@ -1,7 +1,7 @@
 // The customer cheque print on the demo cheques of the host database: the proposed number, the run
 // with its numbering and queue, the faces and backs from the text printer's pages, the copy file,
 // and what stays as it was when a print is not handed over.
-#include "payables/ChequeFixture.h"
+#include "tests/payables/ChequeFixture.h"
 
 #include "foundation/U_Preview.h"
 #include "host/schema/Cheques.h"

@@ -1,7 +1,7 @@
 // The cheque print's dialogs and reports on the demo cheques: the add dialog, the button states,
 // the receipts' selection, the issued-cheque list and the receipts from their prepared pages, and
 // two forms on two connections.
-#include "payables/ChequeFixture.h"
+#include "tests/payables/ChequeFixture.h"
 
 #include "host/schema/Cheques.h"
 #include "payables/cheques/U_Impressao_Cheque_Adiciona_Pelvora.h"

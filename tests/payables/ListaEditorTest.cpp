@@ -3,7 +3,7 @@
 // change starts, on moving in the list); continuous entry, the close after instalments, and a
 // forecast moved to "Outras Despesas".
 
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 
 #include "host/schema/PayablesEditor.h"
 #include "host/schema/PayablesOrigins.h"

@@ -1,6 +1,6 @@
 // The title list on the demo rows: what it shows at start, the derived columns, the form's rules.
 
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 
 #include "payables/titles/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/titles/U_Titulo_Pagar_Pesquisa.h"

@@ -1,7 +1,7 @@
 // The list's search: the operator put into the block's line, the value bound, the reopenings that keep
 // the operator valid, typed operator text, and values that do not convert.
 
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 
 #include "payables/titles/U_Titulo_Pagar_Pesquisa.h"
 #include "platform/rtl/Exceptions.h"

@@ -2,7 +2,7 @@
 // closing, the host's routines, and the receipt of a list selection on the demo's paid titles, read
 // back from its PDF.
 
-#include "payables/BancoFixture.h"
+#include "tests/payables/BancoFixture.h"
 
 #include "foundation/U_Preview.h"
 #include "host/schema/Receipts.h"

@@ -1,7 +1,7 @@
 // The title record on the list query: a new title's defaults, the save rules one row each, the
 // emission window, the delete rules, and what the update object writes.
 
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 
 #include "payables/titles/U_Titulo_Pagar_Colunas.h"
 #include "payables/titles/U_Titulo_Pagar_Gravacao.h"

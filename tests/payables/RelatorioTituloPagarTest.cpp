@@ -1,6 +1,6 @@
 // The listing of the list, read back from its PDF; and a picture of the list over the demo rows.
 
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 
 #include "payables/titles/U_Titulo_Pagar_Relatorio.h"
 #include "support/FormSnapshot.h"

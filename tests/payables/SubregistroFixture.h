@@ -2,7 +2,7 @@
 // The title list with its editor positioned on one title, for the sub-records of the title (cost split,
 // occurrences): the editor's queries are opened on the title as its show opens them, without showing it.
 
-#include "payables/ListaFixture.h"
+#include "tests/payables/ListaFixture.h"
 
 #include "host/schema/PayablesCost.h"
 #include "host/schema/PayablesEditor.h"

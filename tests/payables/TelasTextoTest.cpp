@@ -2,7 +2,7 @@
 // listings of the report bases: no caption runs under a neighbour or is cut short in its box. A new
 // form joins the table with one row.
 
-#include "payables/BancoEditorFixture.h"
+#include "tests/payables/BancoEditorFixture.h"
 
 #include "foundation/U_Erro.h"
 #include "foundation/U_Listagem.h"

@@ -1,7 +1,7 @@
 // Bar-code types and their field rows: one default type per bank, the order of a new row, the
 // field-name check, the deletion of a type with its rows, and the copy to another bank.
 
-#include "payables/BancoEditorFixture.h"
+#include "tests/payables/BancoEditorFixture.h"
 
 #include "foundation/C_PesquisaGlobal5.h"
 #include "payables/banks/U_Config_Boleto.h"

@@ -2,7 +2,7 @@
 // the save rules and the bytes stored with a row, the approval opening, the purchase invoice's
 // attachment viewer and its due-date list.
 
-#include "payables/SubregistroFixture.h"
+#include "tests/payables/SubregistroFixture.h"
 
 #include "host/schema/PayablesInvoices.h"
 #include "payables/titles/CopiaAnexo.h"

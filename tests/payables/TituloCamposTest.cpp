@@ -1,7 +1,7 @@
 // The title editor's header: the field exits and checks over the list's own title row, and the
 // searches as one table (F3, a chosen row, a cancel), on the demo database.
 
-#include "payables/BancoFixture.h"
+#include "tests/payables/BancoFixture.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 

@@ -1,7 +1,7 @@
 // The title editor on a title row shaped as the list gives it: the control states of each opening,
 // the save refusals, the close's minimum due period, the cheque-request notice and the list's actions.
 
-#include "payables/BancoFixture.h"
+#include "tests/payables/BancoFixture.h"
 #include "payables/banks/Controles.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 

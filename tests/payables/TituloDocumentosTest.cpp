@@ -2,7 +2,7 @@
 // totals, the tabs' visibility through the editor's show, the conversion grids, the cancellations, the
 // approval history and the occurrence remark's viewer.
 
-#include "payables/SubregistroFixture.h"
+#include "tests/payables/SubregistroFixture.h"
 
 #include "host/schema/PayablesHistory.h"
 #include "host/schema/PayablesInvoices.h"

@@ -2,7 +2,7 @@
 // history without the modality payments, the currency captions and lines, the row styles and the
 // history's report.
 
-#include "payables/SubregistroFixture.h"
+#include "tests/payables/SubregistroFixture.h"
 
 #include "foundation/U_Preview.h"
 #include "host/schema/PayablesHistory.h"

@@ -1,7 +1,7 @@
 // A title's occurrences: the complement by the occurrence type, the save and delete rules, the
 // database's title update by a prorogation and the editor's reload of the title after it.
 
-#include "payables/SubregistroFixture.h"
+#include "tests/payables/SubregistroFixture.h"
 
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/db/StatementLog.h"

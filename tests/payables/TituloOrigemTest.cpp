@@ -2,7 +2,7 @@
 // user may pick, the forecast's controls, the contract and enrolment fields with their searches and
 // check, and the unlink from the purchase invoices, committed at once or not at all.
 
-#include "payables/BancoFixture.h"
+#include "tests/payables/BancoFixture.h"
 #include "payables/banks/Controles.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 

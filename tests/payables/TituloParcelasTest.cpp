@@ -2,7 +2,7 @@
 // the editor: the values of an invoice's last instalment with its split, forecasts, the refusals that
 // stop a run half way, a database failure in the split copy, and the dialog's controls.
 
-#include "payables/SubregistroFixture.h"
+#include "tests/payables/SubregistroFixture.h"
 
 #include "host/schema/PayablesInvoices.h"
 #include "payables/instalments/U_GerarParcelasContasPagar.h"

@@ -2,7 +2,7 @@
 // insert defaults and the delete warning, the split check, the regeneration of an invoice title's split
 // (and the stored value given back when its save fails), the rate table and the list's record rule.
 
-#include "payables/SubregistroFixture.h"
+#include "tests/payables/SubregistroFixture.h"
 
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/db/StatementLog.h"

@@ -3,7 +3,7 @@
 
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 
-#include "foundation/HostDbFixture.h"
+#include "tests/foundation/HostDbFixture.h"
 #include "host/schema/PayablesEditor.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

@@ -265,6 +265,12 @@ def parse(path, seen=None):
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
+def include_prefix(rel_dir):
+    """How the generated files of the folder rel_dir (from the root) name each other: a library's from
+    src/ ("soap/cargo/generated/"), a test fixture's by its test folder ("tests/platform/soap/...")."""
+    return (rel_dir.split('/', 1)[1] if rel_dir.startswith('src/') else rel_dir) + '/'
+
+
 def load_imports(schema, seen):
     """Parses the imported schemas (once each) and gathers every definition they hold, theirs and
     their imports'."""
@@ -280,7 +286,7 @@ def load_imports(schema, seen):
             schema.fail(line, 'import %s: the schemas import each other' % rel)
         imported = seen[path]
         rel_dir = os.path.relpath(os.path.join(os.path.dirname(path), 'generated'), ROOT)
-        imported.include_prefix = (rel_dir.split('/', 1)[1] if rel_dir.startswith(('src/', 'tests/')) else rel_dir) + '/'
+        imported.include_prefix = include_prefix(rel_dir)
         schema.direct_imports.append(imported)
         for key, (owner, d) in imported.all_defs().items():
             if key in schema.defs and schema.defs[key][0] is not owner:
@@ -1392,7 +1398,7 @@ def main(argv):
     schema.rel_path = os.path.relpath(os.path.abspath(schema_path), root)
     if include is None:
         rel_out = os.path.relpath(os.path.abspath(outdir), root)
-        include = (rel_out.split('/', 1)[1] if rel_out.startswith(('src/', 'tests/')) else rel_out) + '/'
+        include = include_prefix(rel_out)
     schema.include_prefix = include
     try:
         files = generate(schema)

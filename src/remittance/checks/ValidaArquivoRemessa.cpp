@@ -1,16 +1,25 @@
 // The written-file check: the file a generator has just closed, re-read and held against its bank's
-// layout and against the counts and the total kept while writing.
+// layout and against the counts and the total kept while writing. Each width and each field it reads
+// is the one of the record table the file was written with, its row found by name.
 
 #include "remittance/checks/ValidaArquivoRemessa.h"
 
 // platform
+#include "platform/layout/Registro.h"
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
 #include "platform/rtl/TextFile.h"
+// this subsystem
+#include "remittance/tables/LayoutCitiBank.h"
+#include "remittance/tables/LayoutCnab240.h"
+#include "remittance/tables/LayoutPagfor500.h"
+#include "remittance/tables/LayoutSafra400.h"
+#include "remittance/tables/LayoutUnibanco320.h"
 
 #include <QStringList>
 
+#include <string_view>
 #include <utility>
 
 namespace kf::remittance {
@@ -19,23 +28,25 @@ namespace {
 
 const QString kQuebra = QStringLiteral("\r");
 constexpr int kCitibank = 745;
-// Citibank: PAY records of 600 characters, the TRL record of 100, other lines not measured.
+// Citibank: PAY and TRL records each of its own width, other lines not measured.
 constexpr int kPorTipoDeLinha = -1;
 
-// Record length by paying bank and layout name, first match; 0 makes every line fail.
+// Record length by paying bank and layout name, first match, read from the layout's file header
+// (every record of these layouts has its width); 0 makes every line fail.
 int tamanhoRegistro(int banco, const QString &leiaute) {
-    if (banco == 1) return 240;
-    if (banco == 237 && leiaute == QLatin1String("CNAB 500")) return 500;
-    if (banco == 237 && leiaute == QLatin1String("CNAB 240")) return 240;
-    if (banco == 341 || banco == 356 || banco == 399) return 240;
-    if (banco == 409) return 320;
-    if (banco == 33 || banco == 756) return 240;
-    if (leiaute == QLatin1String("CNAB 240")) return 240;
+    const int largura240 = cnab240::kHeaderArquivo.tamanho;
+    if (banco == 1) return largura240;
+    if (banco == 237 && leiaute == QLatin1String("CNAB 500")) return pagfor::kHeader.tamanho;
+    if (banco == 237 && leiaute == QLatin1String("CNAB 240")) return largura240;
+    if (banco == 341 || banco == 356 || banco == 399) return largura240;
+    if (banco == 409) return unibanco::kHeader.tamanho;
+    if (banco == 33 || banco == 756) return largura240;
+    if (leiaute == QLatin1String("CNAB 240")) return largura240;
     if (banco == kCitibank) return kPorTipoDeLinha;
-    if (leiaute == QLatin1String("CNAB 320")) return 320;
-    if (leiaute == QLatin1String("CNAB 400")) return 400;
-    if (leiaute == QLatin1String("CNAB 500")) return 500;
-    if (leiaute == QLatin1String("CNAB 600")) return 600;
+    if (leiaute == QLatin1String("CNAB 320")) return unibanco::kHeader.tamanho;
+    if (leiaute == QLatin1String("CNAB 400")) return safra::kHeader.tamanho;
+    if (leiaute == QLatin1String("CNAB 500")) return pagfor::kHeader.tamanho;
+    if (leiaute == QLatin1String("CNAB 600")) return citibank::kPay.tamanho;
     return 0;
 }
 
@@ -50,7 +61,27 @@ QString copia(const QByteArray &linha, int posicao, int tamanho) {
     return rtl::DecodeAnsi(linha.mid(posicao - 1, tamanho));
 }
 
-int numero(const QByteArray &linha, int posicao, int tamanho) { return rtl::StrToInt(copia(linha, posicao, tamanho)); }
+// The field of the record a line is read as, its row found by the name the table gives it.
+template <typename Familia>
+QString campo(const QByteArray &linha, const layout::Registro<Familia> &registro, std::string_view nome) {
+    const auto &c = layout::CampoChamado(registro.campos, nome);
+    return copia(linha, c.inicio, c.tamanho);
+}
+template <typename Familia>
+int numero(const QByteArray &linha, const layout::Registro<Familia> &registro, std::string_view nome) {
+    return rtl::StrToInt(campo(linha, registro, nome));
+}
+
+// A Citibank line is the record its type field says ("PAY", "TRL"), and has that record's width.
+struct TipoDeLinha {
+    explicit TipoDeLinha(const citibank::Registro &registro)
+        : tipo(layout::CampoChamado(registro.campos, "TipoRegistro")), tamanho(registro.tamanho) {}
+    bool marca(QByteArrayView linha) const {
+        return layout::Corta(linha, tipo) == QByteArrayView(tipo.literal.data(), qsizetype(tipo.literal.size()));
+    }
+    const citibank::Campo &tipo;
+    const int tamanho;
+};
 
 QString tenteNovamente(int linha) {
     return QStringLiteral("Arquivo com erro na linha ") + QString::number(linha) +
@@ -91,16 +122,17 @@ private:
     void fechaLinha() {
         const QByteArray &l = m_atual;
         bool ok = l.size() == m_medida;
+        const bool pay = m_tipoPay.marca(l);
         if (m_medida == kPorTipoDeLinha) {
-            if (l.startsWith("PAY"))
-                ok = l.size() == 600;
-            else if (l.startsWith("TRL"))
-                ok = l.size() == 100;
+            if (pay)
+                ok = l.size() == m_tipoPay.tamanho;
+            else if (m_tipoTrl.marca(l))
+                ok = l.size() == m_tipoTrl.tamanho;
             else
                 ok = true;
         }
         if (!ok && m_foraDoTamanho < 0) m_foraDoTamanho = m_quantidade;
-        if (l.startsWith("PAY")) ++m_pay;
+        if (pay) ++m_pay;
         if (m_quantidade == 0)
             m_primeira = QByteArray(l.constData(), l.size());
         else if (m_quantidade == 1)
@@ -112,6 +144,7 @@ private:
     }
 
     const int m_medida;
+    const TipoDeLinha m_tipoPay{citibank::kPay}, m_tipoTrl{citibank::kTrl};
     QByteArray m_atual, m_ultima, m_primeira, m_segunda;
     qsizetype m_quantidade = 0;
     qsizetype m_foraDoTamanho = -1;
@@ -143,24 +176,28 @@ int ValidaArquivoRemessa(const QString &caminho, const ContextoValidacao &ctx, M
     QByteArray ultima = leLinha();
     int c = 0;
     if (temHeaderLote(banco, leiaute)) {
-        if (numero(ultima, 1, 3) != banco || numero(ultima, 8, 1) != 0) {
+        if (numero(ultima, cnab240::kHeaderArquivo, "Banco") != banco ||
+            numero(ultima, cnab240::kHeaderArquivo, "Registro") != 0) {
             falha(QStringLiteral("Problemas com o Header do arquivo, tente gerá-lo novamente!"));
             return erro;
         }
         ultima = leLinha();
-        if (numero(ultima, 1, 3) != banco || numero(ultima, 8, 1) != 1) {
+        if (numero(ultima, cnab240::kHeaderLote, "Banco") != banco ||
+            numero(ultima, cnab240::kHeaderLote, "Registro") != 1) {
             falha(QStringLiteral("Problemas com o Header do Lote, tente gerá-lo novamente!"));
             return erro;
         }
         c = 1;
     } else if (banco == 237 && leiaute == QLatin1String("CNAB 500")) {
-        if (numero(ultima, 1, 1) != 0 || numero(ultima, 495, 6) != 1) {
+        if (numero(ultima, pagfor::kHeader, "TipoRegistro") != 0 ||
+            numero(ultima, pagfor::kHeader, "NumeroSequencial") != 1) {
             falha(QStringLiteral("Problemas com o Header do arquivo, tente gerá-lo novamente!"));
             return erro;
         }
         c = 1;
     } else if (banco == 409) {
-        if (numero(ultima, 1, 1) != 0 || numero(ultima, 315, 6) != 1) {
+        if (numero(ultima, unibanco::kHeader, "TipoRegistro") != 0 ||
+            numero(ultima, unibanco::kHeader, "NumeroSequencial") != 1) {
             falha(QStringLiteral("Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!"));
             return erro;
         }
@@ -176,24 +213,24 @@ int ValidaArquivoRemessa(const QString &caminho, const ContextoValidacao &ctx, M
         proxima = total;
     }
     if (banco == 1 || banco == 399) {
-        if (numero(ultima, 8, 1) != 9) falha(kFaltandoTrailler);
+        if (numero(ultima, cnab240::kTrailerArquivo, "Registro") != 9) falha(kFaltandoTrailler);
     } else if ((banco == 237 && leiaute == QLatin1String("CNAB 240")) || banco == 341 || banco == 356) {
-        if (numero(ultima, 8, 1) != 9) falha(trailerLinha(c));
+        if (numero(ultima, cnab240::kTrailerArquivo, "Registro") != 9) falha(trailerLinha(c));
     } else if (banco == 237 && leiaute == QLatin1String("CNAB 500")) {
-        if (numero(ultima, 1, 1) != 9)
+        if (numero(ultima, pagfor::kTrailer, "TipoRegistro") != 9)
             falha(kFaltandoTrailler);
-        else if (numero(ultima, 495, 6) != c)
+        else if (numero(ultima, pagfor::kTrailer, "NumeroSequencial") != c)
             falha(kFaltandoLinhas);
     } else if (banco == 409) {
-        if (numero(ultima, 1, 1) != 9)
+        if (numero(ultima, unibanco::kTrailer, "TipoRegistro") != 9)
             falha(trailerLinha(c));
-        else if (numero(ultima, 315, 6) != c)
+        else if (numero(ultima, unibanco::kTrailer, "NumeroSequencial") != c)
             falha(kFaltandoLinhas);
     } else if (banco == kCitibank) {
         // The Citibank file has no header: its TRL record counts the PAY records.
-        if (!ultima.startsWith("TRL"))
+        if (!TipoDeLinha(citibank::kTrl).marca(ultima))
             falha(trailerLinha(c));
-        else if (rtl::StrToInt64(copia(ultima, 4, 15)) != linhas.linhasPay())
+        else if (rtl::StrToInt64(campo(ultima, citibank::kTrl, "QuantidadePagamentos")) != linhas.linhasPay())
             falha(kFaltandoLinhas);
     }
 

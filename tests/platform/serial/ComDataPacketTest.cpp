@@ -2,7 +2,7 @@
 // the packets handed on; an exception of the packet handler reaches the application's handler.
 
 #include "platform/serial/CPort.h"
-#include "platform/serial/PseudoTerminal.h"
+#include "tests/platform/serial/PseudoTerminal.h"
 #include "platform/ui/Application.h"
 #include "support/UiTesting.h"
 

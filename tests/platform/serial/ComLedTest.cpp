@@ -1,7 +1,7 @@
 // The status light follows its port: lit after Open, dark after Close, OnChange each time.
 
 #include "platform/serial/CPortCtl.h"
-#include "platform/serial/PseudoTerminal.h"
+#include "tests/platform/serial/PseudoTerminal.h"
 #include "support/UiTesting.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // cannot carry as the component and QSerialPort keep them, and the ports that cannot be opened.
 
 #include "platform/serial/CPort.h"
-#include "platform/serial/PseudoTerminal.h"
+#include "tests/platform/serial/PseudoTerminal.h"
 #include "support/UiTesting.h"
 
 #include <QSerialPort>

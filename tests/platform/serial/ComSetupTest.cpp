@@ -2,7 +2,7 @@
 // port as it was.
 
 #include "platform/serial/CPortSetup.h"
-#include "platform/serial/PseudoTerminal.h"
+#include "tests/platform/serial/PseudoTerminal.h"
 #include "support/UiTesting.h"
 
 #include <gtest/gtest.h>

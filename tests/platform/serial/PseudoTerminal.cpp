@@ -1,4 +1,4 @@
-#include "platform/serial/PseudoTerminal.h"
+#include "tests/platform/serial/PseudoTerminal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // contracts and element classes.
 
 #include "SoapTesting.h"
-#include "platform/soap/fixture/generated/FixtureSchema.h"
+#include "tests/platform/soap/fixture/generated/FixtureSchema.h"
 
 // platform
 #include "platform/soap/SoapErrors.h"

@@ -2,7 +2,7 @@
 // attribute texts and a port's binding.
 
 #include "SoapTesting.h"
-#include "platform/soap/fixture/generated/FixtureSchema.h"
+#include "tests/platform/soap/fixture/generated/FixtureSchema.h"
 
 // platform
 #include "platform/soap/AttributeText.h"

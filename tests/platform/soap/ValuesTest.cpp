@@ -1,7 +1,7 @@
 // The decimal and date-time value classes and the enumerations' wire texts.
 
 #include "SoapTesting.h"
-#include "platform/soap/fixture/generated/FixtureSchema.h"
+#include "tests/platform/soap/fixture/generated/FixtureSchema.h"
 
 // platform
 #include "platform/rtl/Exceptions.h"

@@ -471,7 +471,7 @@ class Regenerates(unittest.TestCase):
         for schema, committed in SCHEMAS:
             with self.subTest(schema), tempfile.TemporaryDirectory() as d:
                 out = os.path.join(d, 'generated')
-                include = committed.split('/', 1)[1] + '/'
+                include = committed.split('/', 1)[1] + '/' if committed.startswith('src/') else committed + '/'
                 r = subprocess.run([sys.executable, GENERATOR, os.path.join(ROOT, schema), out, '--include', include],
                                    capture_output=True, text=True)
                 self.assertEqual(r.returncode, 0, r.stderr)

@@ -2,7 +2,7 @@
 // The cargo-integration client registered into registries of the test's own.
 
 #include "platform/soap/InvokeRegistry.h"
-#include "platform/soap/SoapTesting.h"
+#include "tests/platform/soap/SoapTesting.h"
 #include "platform/soap/TypeRegistry.h"
 #include "soap/cargo/WSCargas.h"
 #include "soap/cargo/generated/WSCargasSchema.h"

@@ -4,7 +4,7 @@
 #include "platform/soap/AttributeText.h"
 #include "platform/soap/InvokeRegistry.h"
 #include "platform/soap/SoapErrors.h"
-#include "platform/soap/SoapTesting.h"
+#include "tests/platform/soap/SoapTesting.h"
 #include "platform/soap/TypeRegistry.h"
 #include "soap/transport/ApisulLog.h"
 #include "soap/transport/ApisulLogProd.h"

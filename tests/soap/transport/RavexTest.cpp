@@ -3,7 +3,7 @@
 
 #include "platform/soap/AttributeText.h"
 #include "platform/soap/InvokeRegistry.h"
-#include "platform/soap/SoapTesting.h"
+#include "tests/platform/soap/SoapTesting.h"
 #include "platform/soap/TypeRegistry.h"
 #include "platform/soap/XMLDocument.h"
 #include "soap/transport/WSIntegracaoRavex.h"

@@ -3,7 +3,7 @@
 
 #include "platform/soap/AttributeText.h"
 #include "platform/soap/InvokeRegistry.h"
-#include "platform/soap/SoapTesting.h"
+#include "tests/platform/soap/SoapTesting.h"
 #include "platform/soap/TypeRegistry.h"
 #include "soap/transport/InvoiceCareServices1.h"
 #include "soap/transport/U_AverbacaoSeguroATM.h"

@@ -3,7 +3,7 @@
 // registries per unit, beside the cargo-integration client whose definitions they share.
 
 #include "platform/soap/InvokeRegistry.h"
-#include "platform/soap/SoapTesting.h"
+#include "tests/platform/soap/SoapTesting.h"
 #include "platform/soap/TypeRegistry.h"
 #include "soap/cargo/WSCargas.h"
 #include "soap/cargo/generated/WSCargasSchema.h"
