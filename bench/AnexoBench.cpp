@@ -8,6 +8,7 @@
 #include "host/HostDatabase.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "platform/db/Database.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 
 #include <QCoreApplication>
@@ -82,7 +83,7 @@ int mede(const QString &modo, const QString &base, const QString &arquivo) {
     options.path = base;
     QSqlDatabase banco = host::CreateHostDatabase(options);
     db::Database biblioteca;
-    biblioteca.SetDatabaseName(QStringLiteral("Data_Base"));
+    biblioteca.SetDatabaseName(db::kQueryDatabase);
     biblioteca.AttachHandle(banco);
     const qint64 antes = statusKb("VmRSS");
     const auto t0 = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -63,7 +64,7 @@ int main(int argc, char **argv) {
     fill(host);
 
     kf::db::Database database;
-    database.SetDatabaseName(QStringLiteral("Data_Base"));
+    database.SetDatabaseName(kf::db::kQueryDatabase);
     database.AttachHandle(host);
 
     // Three rounds: the first pays for the process's first touch of the memory the rows take.
@@ -89,7 +90,7 @@ int main(int argc, char **argv) {
         double openSeconds = 0;
         {
             kf::db::Query q;
-            q.SetDatabaseName(QStringLiteral("Data_Base"));
+            q.SetDatabaseName(kf::db::kQueryDatabase);
             q.SQL.Add(kSelect);
             q.Open();
             openSeconds = seconds(start);

@@ -26,18 +26,18 @@ public:
     }
 };
 
-// F1 to F5 on the frame, each step's time printed on one line left open.
+// IniciaEnvio to CriaArquivo on the frame, each step's time printed on one line left open.
 inline void etapasAteONome(remittance::FrameRemessa &frame) {
     auto t = std::chrono::steady_clock::now();
-    frame.F1Entrada();
-    frame.F2ConsultaItens();
+    frame.IniciaEnvio();
+    frame.AbreConsultaItens();
     std::printf("  item query %.3f s", seconds(t));
     t = std::chrono::steady_clock::now();
-    frame.F3PreCheck();
+    frame.ValidaItens();
     std::printf(", pre-check %.3f s", seconds(t));
     t = std::chrono::steady_clock::now();
-    frame.F4PortaoLog();
-    frame.F5NomeArquivo();
+    frame.RecusaComInconsistencias();
+    frame.CriaArquivo();
     std::printf(", gate and name %.3f s", seconds(t));
 }
 

@@ -15,6 +15,7 @@
 #include "host/HostDatabase.h"
 #include "host/schema/DemoData.h"
 #include "platform/db/Database.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 
 #include <QCoreApplication>
@@ -150,7 +151,7 @@ int envia(const QString &tipo, const QString &diretorio) {
     options.demo = host::DemoData::No;
     QSqlDatabase banco = host::CreateHostDatabase(options);
     db::Database biblioteca, baseHost;
-    biblioteca.SetDatabaseName(QStringLiteral("Data_Base"));
+    biblioteca.SetDatabaseName(db::kQueryDatabase);
     biblioteca.AttachHandle(banco);
     baseHost.SetDatabaseName(kBaseHost);
     baseHost.AttachHandle(banco);

@@ -12,6 +12,7 @@
 #include "forms/U_Enviar_Pagamento_Banco_Senha.h"
 #include "host/HostDatabase.h"
 #include "platform/db/Database.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/TextFile.h"
@@ -114,7 +115,7 @@ int main(int argc, char **argv) {
     QSqlDatabase banco = host::CreateHostDatabase(options);
     preenche(banco);
     db::Database biblioteca, baseHost;
-    biblioteca.SetDatabaseName(QStringLiteral("Data_Base"));
+    biblioteca.SetDatabaseName(db::kQueryDatabase);
     biblioteca.AttachHandle(banco);
     baseHost.SetDatabaseName(kBaseHost);
     baseHost.AttachHandle(banco);
@@ -168,7 +169,7 @@ int main(int argc, char **argv) {
         nosso = seconds(t);
         frame.QtdeTitulosGerados = kItens;
         t = std::chrono::steady_clock::now();
-        frame.F7Fechamento(); // the last block written, the file closed and checked, the run recorded
+        frame.FechaERegistra(); // the last block written, the file closed and checked, the run recorded
         std::printf(", the frame's writer %.4f s, closing with the check %.3f s\n", nosso, seconds(t));
         caminho = frame.caminho();
     }

@@ -23,6 +23,7 @@
 #include "host/HostDatabase.h"
 #include "host/schema/DemoData.h"
 #include "platform/db/Database.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/TextFile.h"
@@ -316,8 +317,8 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b, bool so
     servicos.mensagens = &mensagens;
     if (soRegistros) {
         FrameRemessa frame(b.perfil, envio, senha, servicos);
-        frame.F1Entrada();
-        frame.F2ConsultaItens();
+        frame.IniciaEnvio();
+        frame.AbreConsultaItens();
         registros(envio, b, diretorio, mensagens);
         // The same records built again from the same open queries: the least of several runs is the
         // figure the machine's other work disturbs least.
@@ -357,7 +358,7 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b, bool so
         // The closing prints its message: the line ends before it.
         std::printf(", writing (batch queries included) %.3f s\n", seconds(t));
         t = std::chrono::steady_clock::now();
-        frame.F7Fechamento();
+        frame.FechaERegistra();
         std::printf("  check and closing %.3f s\n", seconds(t));
     }
 
@@ -465,7 +466,7 @@ int main(int argc, char **argv) {
     options.remittanceDirectory = diretorio;
     QSqlDatabase banco = host::CreateHostDatabase(options);
     db::Database biblioteca, baseHost;
-    biblioteca.SetDatabaseName(QStringLiteral("Data_Base"));
+    biblioteca.SetDatabaseName(db::kQueryDatabase);
     biblioteca.AttachHandle(banco);
     baseHost.SetDatabaseName(kBaseHost);
     baseHost.AttachHandle(banco);

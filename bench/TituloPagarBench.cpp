@@ -10,6 +10,7 @@
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/ui/Application.h"
 
@@ -132,7 +133,7 @@ int main(int argc, char **argv) {
     host::HostDatabaseOptions opcoes;
     QSqlDatabase host = host::CreateHostDatabase(opcoes);
     db::Database base;
-    base.SetDatabaseName(QStringLiteral("Data_Base"));
+    base.SetDatabaseName(db::kQueryDatabase);
     base.AttachHandle(host);
     auto inicio = std::chrono::steady_clock::now();
     preenche(host);
@@ -147,7 +148,7 @@ int main(int argc, char **argv) {
     const int linhas = lista->Q_TituloPagar->RecordCount();
     // Baseline: the same titles' stored columns, plainly, into the same kind of dataset.
     db::Query simples;
-    simples.SetDatabaseName(QStringLiteral("Data_Base"));
+    simples.SetDatabaseName(db::kQueryDatabase);
     simples.SQL.SetText(QStringLiteral("SELECT T.* FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.DATA_BAIXA IS NULL"
                                        " AND T.DATA_VENCIMENTO >= TRUNC(SYSDATE)"));
     // The engine alone: the list's own statement, as the search left it, stepped on the raw handle.

@@ -8,6 +8,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/ui/Grids.h"
 
 // this subsystem
@@ -21,7 +22,7 @@ namespace kf::foundation {
 
 PermissoesSessao LerPermissoesSessao() {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Add(QStringLiteral("SELECT NVL(kovra.pkg_kovra.get_NO_INSERT,0) NO_INSERT, "
                              "NVL(kovra.pkg_kovra.get_NO_UPDATE,0) NO_UPDATE, "
                              "NVL(kovra.pkg_kovra.get_NO_DELETE,0) NO_DELETE from DUAL"));

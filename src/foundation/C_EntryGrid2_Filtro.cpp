@@ -5,6 +5,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Grids.h"
@@ -153,7 +154,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString &pChaveUnica) {
     } devolve{atualizacao, modifica};
 
     db::Query releitura;
-    releitura.SetDatabaseName(QStringLiteral("Data_Base"));
+    releitura.SetDatabaseName(db::kQueryDatabase);
     releitura.SQL.Add(QStringLiteral("SELECT * FROM ( ") + SQL_INICIAL_Filtro + QStringLiteral(" )"));
     releitura.SQL.Add(QStringLiteral(" WHERE ") + pChaveUnica + QStringLiteral(" = :pChaveUnica"));
     for (int i = 0; i < releitura.ParamCount(); ++i) {

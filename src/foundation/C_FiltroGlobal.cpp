@@ -3,6 +3,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
@@ -74,7 +75,7 @@ void TF_FiltroGlobal::createControls() {
 
     Query1 = new db::Query(this);
     Query1->SetName(QStringLiteral("Query1"));
-    Query1->SetDatabaseName(QStringLiteral("Data_Base"));
+    Query1->SetDatabaseName(db::kQueryDatabase);
 
     Panel_ToolBar = new ui::TPanel(this);
     Panel_ToolBar->SetName(QStringLiteral("Panel_ToolBar"));

@@ -7,6 +7,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ExtCtrls.h"
@@ -30,7 +31,7 @@ void FormPesquisa::criaFormulario(const char *nome, int largura, int altura) {
 void FormPesquisa::criaConsulta() {
     Query = new db::Query(this);
     Query->SetName(QStringLiteral("Query"));
-    Query->SetDatabaseName(QStringLiteral("Data_Base"));
+    Query->SetDatabaseName(db::kQueryDatabase);
     DataSource1 = new db::DataSource(this);
     DataSource1->SetDataSet(Query);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Text.h"
 
@@ -11,7 +12,7 @@
 namespace kf::foundation {
 
 void ConsultaDataBase(db::Query &query, const QStringList &linhas) {
-    query.SetDatabaseName(QStringLiteral("Data_Base"));
+    query.SetDatabaseName(db::kQueryDatabase);
     query.SQL.Assign(linhas);
 }
 

@@ -3,6 +3,7 @@
 // platform
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
@@ -17,13 +18,12 @@ TDataModule_Library *DataModule_Library = nullptr;
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 const QString kSetEmpresa = QStringLiteral("BEGIN KOVRA.PKG_KOVRA.SET_EMPRESA(:empresa); END;");
 
 // One statement on a query of its own; the query goes also when the statement fails.
 void runBlock(const QString &sql, const std::function<void(db::Query &)> &prepare = {}) {
     db::Query q;
-    q.SetDatabaseName(kDataBase);
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.SetText(sql);
     if (prepare) prepare(q);
     q.ExecSQL();
@@ -66,7 +66,7 @@ TDataModule_Library::TDataModule_Library(ui::Component *owner) : ui::Component(o
 
     Database1 = new db::Database(this);
     Database1->setObjectName(QStringLiteral("Database1"));
-    Database1->SetDatabaseName(kDataBase);
+    Database1->SetDatabaseName(db::kQueryDatabase);
     Database1->SetDriverName(QStringLiteral("ORACLE"));
     Database1->AfterConnect = [this](db::Database *sender) { Database1AfterConnect(sender); };
 
@@ -113,7 +113,7 @@ void TDataModule_Library::Database1AfterConnect(db::Database *Sender) {
     {
         const QString secret = RoleSecret();
         db::Query q;
-        q.SetDatabaseName(kDataBase);
+        q.SetDatabaseName(db::kQueryDatabase);
         q.SetSecret(secret);
         q.SQL.SetText(QStringLiteral("SET ROLE KOVRA_USER IDENTIFIED BY \"%1\"").arg(secret));
         q.ExecSQL();

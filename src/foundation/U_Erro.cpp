@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
@@ -18,11 +19,9 @@ TF_Erro *F_Erro = nullptr;
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
-
 void runBlock(const QStringList &parts) {
     db::Query q;
-    q.SetDatabaseName(kDataBase);
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.SetText(parts.join(QString()));
     q.ExecSQL();
 }
@@ -102,7 +101,7 @@ void TF_Erro::translateError(const QString &message) {
     sMensagemTecnica = message;
     try {
         db::Query q;
-        q.SetDatabaseName(kDataBase);
+        q.SetDatabaseName(db::kQueryDatabase);
         q.SQL.SetText(QStringLiteral("select kovra.pkg_erro.mensagem_erro(:1) mensagem from dual"));
         q.ParamByName(QStringLiteral("1")).SetAsString(message);
         q.Open();

@@ -3,6 +3,7 @@
 // platform
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/report/DataSetPipeline.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/Format.h"
@@ -44,7 +45,7 @@ void TF_ProcessarContabilizacaoInconsistencia::createControls() {
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-    Q_Inconsistencia->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Inconsistencia->SetDatabaseName(db::kQueryDatabase);
     Q_Inconsistencia->SQL.SetText(QStringLiteral("select i.*,\n"
                                                  "       substr(i.descricao_erro, 1, 250) descricao\n"
                                                  "  from kovra_fis.inconsistencia_contabilizacao i\n"

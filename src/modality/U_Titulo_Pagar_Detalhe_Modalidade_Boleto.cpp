@@ -5,6 +5,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 #include "platform/ui/DBCGrids.h"
@@ -191,7 +192,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
     const db::Field &tipo = MainTable->FieldByName(QStringLiteral("ID_TIPO_CODBAR"));
     if (tipo.IsNull()) return;
     db::Query campos;
-    campos.SetDatabaseName(QStringLiteral("Data_Base"));
+    campos.SetDatabaseName(db::kQueryDatabase);
     campos.SQL.Assign({QStringLiteral("select distinct /*PRG #6018 */ DESCRICAO, NOME_CAMPO"),
                        QStringLiteral("from kovra_fin.V_Config_Boleto"),
                        QStringLiteral("where nvl(Id_Tipo_CodBar, 0) = :id_tipo_codbar"),
@@ -248,7 +249,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
     if (texto.isEmpty() || texto == QLatin1String("!")) return;
     try {
         auto campos = std::make_unique<db::Query>();
-        campos->SetDatabaseName(QStringLiteral("Data_Base"));
+        campos->SetDatabaseName(db::kQueryDatabase);
         campos->SQL.Assign({QStringLiteral("select /*PRG #6018 */ *"), QStringLiteral("from kovra_fin.V_Config_Boleto"),
                             QStringLiteral("where Id_Tipo_CodBar = :id_tipo_codbar"),
                             QStringLiteral("and Tipo = :tipo"), QStringLiteral("order by Ordem")});

@@ -9,6 +9,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Editors.h"
@@ -520,7 +521,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit(const char *edit, u
     bool achou = false, falhou = false;
     try {
         db::Query q;
-        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SetDatabaseName(db::kQueryDatabase);
         q.SQL.Assign({QStringLiteral("SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO   FROM "
                                      "KOVRA_RH.PARAMETRO_PAGAMENTO_INSS  WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS")});
         q.ParamByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).SetAsInteger(numero);
@@ -670,7 +671,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(ui::TObject *) {
         const QString codigo = MainTable->FieldByName(QStringLiteral("CODIGO_FILIAL")).AsString();
         if (!codigo.isEmpty()) {
             db::Query q;
-            q.SetDatabaseName(QStringLiteral("Data_Base"));
+            q.SetDatabaseName(db::kQueryDatabase);
             QStringList linhas{QStringLiteral("select /*PRG #6018 */ * from (")};
             linhas << SQL_FilialCitiBank.split(u'\n') << QStringLiteral(") where \"Código\" = :codigo_filial");
             q.SQL.Assign(linhas);

@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Format.h"
 // foundation
 #include "foundation/RotinasBancoDados.h"
@@ -31,7 +32,7 @@ void numeraTitulo(double numero, double sequencial) {
 QString observacoes(const db::DataSet &dados) {
     if (foundation::ValorConfiguracao(QStringLiteral("CODIGO_COOPERATIVA")).toDouble() <= 0) return {};
     auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SetDatabaseName(db::kQueryDatabase);
     q->SQL.Add(QStringLiteral("Select Observacao2 from Kovra_Fin.Titulo_Receber_Observacao "));
     q->SQL.Add(QStringLiteral(" where sequencial_titulo_receber = :seq "));
     q->ParamByName(QStringLiteral("seq"))

@@ -5,6 +5,7 @@
 // platform
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/ui/Dialogs.h"
@@ -94,13 +95,13 @@ ItensBaseDados::~ItensBaseDados() = default;
 
 std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, const QString &parametro,
                                                       const QVariant &valor) {
-    if (!m_transacao) m_transacao = std::make_unique<db::ReadTransaction>(QStringLiteral("Data_Base"));
+    if (!m_transacao) m_transacao = std::make_unique<db::ReadTransaction>(db::kQueryDatabase);
     db::PreparedLookup *consulta = nullptr;
     for (Preparada &p : m_preparadas)
         if (p.parametro == parametro && p.sql == sql) consulta = p.consulta.get();
     if (!consulta) {
         m_preparadas.push_back(
-            {sql, parametro, std::make_unique<db::PreparedLookup>(QStringLiteral("Data_Base"), sql, parametro)});
+            {sql, parametro, std::make_unique<db::PreparedLookup>(db::kQueryDatabase, sql, parametro)});
         consulta = m_preparadas.back().consulta.get();
     }
     if (!consulta->Run(valor.metaType().id() == QMetaType::QString ? valor : QVariant(valor.toDouble())))

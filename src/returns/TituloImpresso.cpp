@@ -1,12 +1,13 @@
 #include "returns/TituloImpresso.h"
 
 // platform
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Format.h"
 
 namespace kf::returns {
 
 MarcaTituloImpresso::MarcaTituloImpresso() : m_update(std::make_unique<db::Query>()) {
-    m_update->SetDatabaseName(QStringLiteral("Data_Base"));
+    m_update->SetDatabaseName(db::kQueryDatabase);
     m_update->SQL.Add(QStringLiteral("UPDATE kovra_fin.titulo_receber tr"));
     m_update->SQL.Add(QStringLiteral("   SET tr.situacao_duplicata = 'I'"));
     m_update->SQL.Add(QStringLiteral(" WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber"));

@@ -3,6 +3,7 @@
 // this subsystem
 #include "returns/TituloImpresso.h"
 // platform
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
@@ -105,7 +106,7 @@ template <std::size_t N> void defineSql(db::Query &q, const char *const (&linhas
 
 std::unique_ptr<db::Query> novaConsulta() {
     auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SetDatabaseName(db::kQueryDatabase);
     return q;
 }
 

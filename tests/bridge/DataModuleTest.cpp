@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Database.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/StatementLog.h"
 #include "platform/ui/Application.h"
 
@@ -39,7 +40,7 @@ TEST_F(DataModuleTest, GridTranslationFileBesideTheHostExecutable) {
         auto *module = new TDataModule_Library(nullptr);
         EXPECT_EQ(module->cxLocalizer->Active(), c.active);
         EXPECT_EQ(module->cxLocalizer->LanguageIndex(), c.index);
-        EXPECT_EQ(module->Database1->DatabaseName(), QStringLiteral("Data_Base"));
+        EXPECT_EQ(module->Database1->DatabaseName(), db::kQueryDatabase);
         EXPECT_FALSE(module->Database1->Connected());
         ui::Free(module);
         QFile::remove(path);

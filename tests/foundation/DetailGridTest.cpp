@@ -4,6 +4,7 @@
 #include "tests/foundation/EditorFixture.h"
 #include "foundation/U_Datamodule_Library.h"
 
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Grids.h"
@@ -453,7 +454,7 @@ TEST_F(DetailGrid, SecondBaseAsksInTheActiveLanguageTheFirstAlwaysInPortuguese) 
 
 TEST_F(DetailGrid, SecondBaseTitleClickReplacesTheOrderLine) {
     db::Query lista;
-    lista.SetDatabaseName(QStringLiteral("Data_Base"));
+    lista.SetDatabaseName(db::kQueryDatabase);
     const QString sql = QStringLiteral("SELECT CODIGO_BANCO, NOME FROM KOVRA_FIN.BANCO");
     lista.SQL.Add(sql);
     lista.Open();

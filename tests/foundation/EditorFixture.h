@@ -8,6 +8,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/StatementLog.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Application.h"
@@ -28,7 +29,7 @@ protected:
         HostDbTest::SetUp();
         ui::app().OnException = [this](ui::TObject *, const std::exception &e) { errors << ui::ExceptionMessage(e); };
         bancos = std::make_unique<db::Query>();
-        bancos->SetDatabaseName(QStringLiteral("Data_Base"));
+        bancos->SetDatabaseName(db::kQueryDatabase);
         bancos->SQL.Add(
             QStringLiteral("SELECT CODIGO_BANCO, NOME, CODIGO_ISPB FROM KOVRA_FIN.BANCO ORDER BY CODIGO_BANCO"));
         update = std::make_unique<db::UpdateSQL>();

@@ -3,6 +3,7 @@
 #include "tests/foundation/EditorFixture.h"
 
 #include "platform/report/Report.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Grids.h"
@@ -24,7 +25,7 @@ public:
     explicit ListaBancos(ui::Component *owner) : TF_EntryGrid2(owner) {
         SetCaption(QStringLiteral("Bancos"));
         Q_Bancos = new db::Query(this); // the form owns its queries
-        Q_Bancos->SetDatabaseName(QStringLiteral("Data_Base"));
+        Q_Bancos->SetDatabaseName(db::kQueryDatabase);
         Q_Bancos->SQL.Add(kSelect);
         Q_Bancos->SQL.Add(kWhere);
         Q_Bancos->ParamByName(QStringLiteral("MINIMO")).SetAsInteger(0);

@@ -3,6 +3,7 @@
 #include "host/HostDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/StatementLog.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
@@ -40,14 +41,14 @@ protected:
         ASSERT_TRUE(host.open());
         db::oracle::Install(host, kf::host::DialectNames());
         database = std::make_unique<db::Database>();
-        database->SetDatabaseName(QStringLiteral("Data_Base"));
+        database->SetDatabaseName(db::kQueryDatabase);
         database->AttachHandle(host);
         exec("CREATE TABLE TITULO (CODIGO INTEGER, NOME VARCHAR2(40), VENCIMENTO DATE)");
         exec("INSERT INTO TITULO VALUES (1, 'ANA', 45366)"); // 15/03/2024
         exec("INSERT INTO TITULO VALUES (2, 'D''AVILA', 45367)");
         exec("INSERT INTO TITULO VALUES (3, 'D', 45368)");
         list = std::make_unique<db::Query>();
-        list->SetDatabaseName("Data_Base");
+        list->SetDatabaseName(db::kQueryDatabase);
         list->SQL.Add(kLista);
         list->Open();
         filtro.reset(new TF_FiltroGlobal(nullptr));
@@ -78,7 +79,7 @@ protected:
     // Runs the statement as the list would: the codes of the rows found.
     QList<int> run(const QString &sql) {
         db::Query q;
-        q.SetDatabaseName("Data_Base");
+        q.SetDatabaseName(db::kQueryDatabase);
         q.SQL.Add(sql);
         q.Open();
         QList<int> codes;

@@ -2,6 +2,7 @@
 // A host database in memory with the demo data, reachable as "Data_Base".
 
 #include "host/HostDatabase.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/db/Database.h"
 #include "platform/db/StatementLog.h"
@@ -16,7 +17,7 @@ class HostDbTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host = kf::host::CreateHostDatabase();
-        database.SetDatabaseName(QStringLiteral("Data_Base"));
+        database.SetDatabaseName(db::kQueryDatabase);
         database.AttachHandle(host);
     }
     void TearDown() override {

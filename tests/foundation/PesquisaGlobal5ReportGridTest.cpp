@@ -6,6 +6,7 @@
 #include "host/HostDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ExtCtrls.h"
@@ -40,7 +41,7 @@ protected:
         ASSERT_TRUE(host.open());
         db::oracle::Install(host, kf::host::DialectNames());
         database = std::make_unique<db::Database>();
-        database->SetDatabaseName(QStringLiteral("Data_Base"));
+        database->SetDatabaseName(db::kQueryDatabase);
         database->AttachHandle(host);
         for (const char *sql :
              {"CREATE TABLE CLIENTE (CODIGO INTEGER, NOME VARCHAR2(40), ATIVO INTEGER)",

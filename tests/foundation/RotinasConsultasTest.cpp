@@ -3,6 +3,7 @@
 #include "foundation/RotinasBancoDados.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -177,7 +178,7 @@ TEST_F(RotinasConsultas, SessionParameters) {
 
 TEST_F(RotinasConsultas, CriteriaBlocksOnAQueryDropAndRestoreTheirParameter) {
     kf::db::Query q;
-    q.SetDatabaseName("Data_Base");
+    q.SetDatabaseName(kf::db::kQueryDatabase);
     q.SQL.Add("SELECT ID_ENTIDADE FROM KOVRA_VEN.ENTIDADE WHERE 1 = 1");
     q.SQL.Add("/*CRITERIO-01(I)*/ AND ID_ENTIDADE = :CHAVE /*CRITERIO-01(F)*/");
     const QString original = q.SQL.Text();
@@ -197,7 +198,7 @@ TEST_F(RotinasConsultas, CriteriaBlocksOnAQueryDropAndRestoreTheirParameter) {
 
 TEST_F(RotinasConsultas, RegistroAlterado) {
     kf::db::Query q;
-    q.SetDatabaseName("Data_Base");
+    q.SetDatabaseName(kf::db::kQueryDatabase);
     q.SQL.Add("SELECT ID_ENTIDADE, NOME, ATIVA FROM KOVRA_VEN.ENTIDADE ORDER BY ID_ENTIDADE");
     q.SetCachedUpdates(true);
     EXPECT_FALSE(RegistroAlterado(nullptr));

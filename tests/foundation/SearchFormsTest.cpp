@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/StatementLog.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
@@ -45,7 +46,7 @@ protected:
         ASSERT_TRUE(host.open());
         db::oracle::Install(host, kf::host::DialectNames());
         database = std::make_unique<db::Database>();
-        database->SetDatabaseName(QStringLiteral("Data_Base"));
+        database->SetDatabaseName(db::kQueryDatabase);
         database->AttachHandle(host);
         exec("CREATE TABLE CLIENTE (CODIGO INTEGER, NOME VARCHAR2(40), CIDADE VARCHAR2(30), "
              "NASCIMENTO DATE, ATIVO INTEGER)");

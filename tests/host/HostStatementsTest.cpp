@@ -7,6 +7,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -83,7 +84,7 @@ public:
     Rows send(const QString &sql, const QVariantMap &params) {
         if (!viaQuery) return rows(sql, params);
         kf::db::Query q;
-        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SetDatabaseName(kf::db::kQueryDatabase);
         q.SQL.SetText(sql);
         for (auto it = params.constBegin(); it != params.constEnd(); ++it) q.ParamByName(it.key()).SetValue(it.value());
         Rows out;
@@ -102,7 +103,7 @@ public:
     void useQuery() {
         viaQuery = true;
         database = std::make_unique<kf::db::Database>();
-        database->SetDatabaseName(QStringLiteral("Data_Base"));
+        database->SetDatabaseName(kf::db::kQueryDatabase);
         database->AttachHandle(db);
     }
     // The session's transaction, opened as the library opens it.

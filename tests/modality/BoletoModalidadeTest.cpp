@@ -12,6 +12,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryDataset.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBCGrids.h"
 #include "platform/ui/Editors.h"
@@ -87,7 +88,7 @@ protected:
     }
     void executa(const QString &sql) {
         db::Query s;
-        s.SetDatabaseName(QStringLiteral("Data_Base"));
+        s.SetDatabaseName(db::kQueryDatabase);
         s.SQL.Assign({sql});
         ASSERT_NO_THROW(s.ExecSQL()) << sql.toStdString();
     }

@@ -11,6 +11,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryDataset.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/UpdateSQL.h"
 
 namespace kf::modality {
@@ -115,7 +116,7 @@ protected:
     void SetUp() override {
         ListaTest::SetUp();
         db::Query s;
-        s.SetDatabaseName(QStringLiteral("Data_Base"));
+        s.SetDatabaseName(db::kQueryDatabase);
         s.SQL.Assign({QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
                                      " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR)"
                                      " VALUES (%1, 1, 33, '11', 50)")

@@ -9,6 +9,7 @@
 #include "foundation/C_PesquisaGlobal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryDataset.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Editors.h"
 
@@ -54,7 +55,7 @@ protected:
         }
         titulo.Open();
         dsTitulo.SetDataSet(&titulo);
-        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SetDatabaseName(db::kQueryDatabase);
         q.SQL.Assign(
             {QStringLiteral(
                  "SELECT M.*, CAST(NULL AS VARCHAR2(60)) BANCO_CREDITO, CAST(NULL AS VARCHAR2(60)) BANCO_MODALIDADE,"),

@@ -7,6 +7,7 @@
 #include "LinhaModalidade.h"
 
 #include "platform/db/DataSource.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Editors.h"
 
@@ -286,7 +287,7 @@ TEST_F(EditorModalidadeTest, EachPixKeyRowNamesItsTabAndTheKeyMemoOnIt) {
 TEST_F(EditorModalidadeTest, ThePickListsOnTheHostDatabase) {
     form->DoCreate();
     db::Query consulta;
-    consulta.SetDatabaseName(QStringLiteral("Data_Base"));
+    consulta.SetDatabaseName(db::kQueryDatabase);
     consulta.SQL.SetText(form->SQL_TipoDocUnb);
     consulta.Open();
     EXPECT_EQ(consulta.RecordCount(), 74);
@@ -321,7 +322,7 @@ TEST_F(EditorModalidadeTest, ThePickListsOnTheHostDatabase) {
     EXPECT_EQ(descricoes[4200], QString::fromUtf8("título de cobrança"));
 
     db::Query filiais;
-    filiais.SetDatabaseName(QStringLiteral("Data_Base"));
+    filiais.SetDatabaseName(db::kQueryDatabase);
     filiais.SQL.SetText(form->SQL_FilialCitiBank);
     filiais.Open();
     QStringList linhas;

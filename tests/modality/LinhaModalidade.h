@@ -8,6 +8,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/MemoryDataset.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/UpdateSQL.h"
 
 #include <QStringList>
@@ -52,7 +53,7 @@ inline QStringList SqlLinhaGravada(int idModalidade) {
 // object without statements, so a post stays in the dataset. The caller owns the three objects.
 inline void AbreLinhaGravada(int idModalidade, db::Query *&q, db::UpdateSQL *&upd, db::DataSource *&ds) {
     q = new db::Query;
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SetDatabaseName(db::kQueryDatabase);
     q->SQL.Assign(SqlLinhaGravada(idModalidade));
     q->SetCachedUpdates(true);
     upd = new db::UpdateSQL;

@@ -12,6 +12,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryDataset.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Editors.h"
 
@@ -37,7 +38,7 @@ protected:
     void SetUp() override {
         ListaTest::SetUp();
         db::Query s;
-        s.SetDatabaseName(QStringLiteral("Data_Base"));
+        s.SetDatabaseName(db::kQueryDatabase);
         s.SQL.Assign(
             {QStringLiteral(
                  "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"

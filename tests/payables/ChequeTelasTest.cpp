@@ -8,6 +8,7 @@
 #include "payables/cheques/U_Recibo_Cheque.h"
 #include "payables/cheques/U_Rel_Cheque_Emitido.h"
 #include "payables/cheques/U_Relatorio_Recibo.h"
+#include "platform/db/QueryDatabase.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -266,7 +267,7 @@ TEST(ChequeConexoes, TwoFormsOnTwoConnectionsKeepTheirOwnQueue) {
     b.demo = host::DemoData::No;
     QSqlDatabase conexaoB = host::CreateHostDatabase(b);
     db::Database base;
-    base.SetDatabaseName(QStringLiteral("Data_Base"));
+    base.SetDatabaseName(db::kQueryDatabase);
     auto conta = [](QSqlDatabase &c) {
         QSqlQuery q(c);
         return q.exec(QStringLiteral("SELECT COUNT(*) FROM work_cheque")) && q.next() ? q.value(0).toInt() : -1;

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/StatementLog.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
@@ -34,7 +35,7 @@ protected:
         kf::testsupport::ensureApplication();
         options.connectionName = QUuid::createUuid().toString();
         host = kf::host::CreateHostDatabase(options);
-        database.SetDatabaseName(QStringLiteral("Data_Base"));
+        database.SetDatabaseName(db::kQueryDatabase);
         database.AttachHandle(host);
         dialogs.emplace();
     }

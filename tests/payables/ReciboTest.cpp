@@ -8,6 +8,7 @@
 #include "host/schema/Receipts.h"
 #include "payables/titles/U_Titulo_Pagar_DataPagamento.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/report/Output.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Format.h"
@@ -151,7 +152,7 @@ protected:
         BancoTest::SetUp();
         lista = ui::CreateForm<ui::Form>(nullptr);
         titulos = new db::Query(lista);
-        titulos->SetDatabaseName(QStringLiteral("Data_Base"));
+        titulos->SetDatabaseName(db::kQueryDatabase);
         titulos->SQL.SetText(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO"
                                             " FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN"
                                             " (3801, 3803, 3804) ORDER BY SEQUENCIAL_TITULO_PAGAR"));

@@ -7,6 +7,7 @@
 #include "host/schema/PayablesEditor.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/StatementLog.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/StdCtrls.h"
@@ -159,7 +160,7 @@ protected:
         HostDbTest::SetUp();
         MontaQ_ValorAtualizado(valorAtualizado);
         MontaQ_Cotacao(cotacao);
-        titulo.SetDatabaseName(QStringLiteral("Data_Base"));
+        titulo.SetDatabaseName(db::kQueryDatabase);
         // The title row with the derived columns the exits write, as the list gives them.
         titulo.SQL.Assign({QStringLiteral("SELECT T.*, DECODE(T.TIPO_DESCONTO, 'P', '%', '$') DESC_TIPO_DESCONTO,"
                                           " 0.0 VALOR_ATUALIZADO, 0.0 VALOR_LIQUIDO, 0.0 VALOR_TOTAL, 0.0 VALOR_TITULO,"
@@ -395,7 +396,7 @@ TEST_F(TituloEncargosTest, ValorBrutoPagoSubtraiEstornosEMantemAPosicao) {
         " /*FILTRO*/\n"
         "ORDER BY pagamento_titulo.ID_PAGAMENTO_TITULO");
     db::Query baixa;
-    baixa.SetDatabaseName(QStringLiteral("Data_Base"));
+    baixa.SetDatabaseName(db::kQueryDatabase);
     EXPECT_DOUBLE_EQ(ValorBrutoPago(baixa, sql, 3404), 300 + 500 - 100);
     EXPECT_TRUE(baixa.Active());
     EXPECT_EQ(baixa.RecNo(), 1);

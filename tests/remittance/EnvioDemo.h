@@ -12,6 +12,7 @@
 #include "host/HostDatabase.h"
 #include "host/schema/DemoData.h"
 #include "platform/db/Database.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
 
@@ -38,7 +39,7 @@ inline bool EnviaDemo(const QString &arquivo, int pagamento, GeradorDemo gerador
     try {
         QSqlDatabase base = host::CreateHostDatabase(opcoes);
         db::Database biblioteca, baseHost;
-        biblioteca.SetDatabaseName(QStringLiteral("Data_Base"));
+        biblioteca.SetDatabaseName(db::kQueryDatabase);
         biblioteca.AttachHandle(base);
         baseHost.SetDatabaseName(QStringLiteral("Kovra_Host"));
         baseHost.AttachHandle(base);

@@ -2,6 +2,7 @@
 #include "remittance/engine/RotinasRemessa.h"
 
 #include "RemessaBancoFixture.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/StatementLog.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -116,9 +117,9 @@ TEST_F(GeraBradesco, NextRunOfTheSameDateTakesTheNextDaySequence) {
 TEST_F(GeraBradesco, RefusedRunKeepsItsLogShowsTheReportAndWritesNothing) {
     exec("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (101, 7, 'NF-1', 46000)");
     exec("INSERT INTO KOVRA_MAT.FORNECEDOR VALUES (7, 'Fornecedor São João', 'J')");
-    item({});                                                                            // settled: R1
-    item({{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", ""}});             // R6
-    item({{"tipo", "T"}, {"sequencial_titulo_pagar", 0}, {"modalidade_pagamento", ""}}); // R4
+    item({});                                                                            // settled: TituloLiquidado
+    item({{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", ""}});             // BancoFornecedorVazio
+    item({{"tipo", "T"}, {"sequencial_titulo_pagar", 0}, {"modalidade_pagamento", ""}}); // ModalidadeVazia
     EXPECT_THROW(gera(), rtl::EAbort);
     EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
     EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
@@ -377,7 +378,7 @@ namespace {
 // from the place another one held before.
 TEST_F(RemessaFixture, QueryRowFollowsItsQueryAcrossReopening) {
     auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName("Data_Base");
+    q->SetDatabaseName(db::kQueryDatabase);
     q->SQL.SetText("SELECT 'a' TIPO, 1 ORDEM FROM DUAL");
     q->Open();
     const LinhaConsulta linha(*q);
@@ -428,7 +429,7 @@ TEST_F(RemessaFixture, QueryRowReadsNumbersAsTheirText) {
         {"zero after null", "0", "0", "0"},
     };
     auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName("Data_Base");
+    q->SetDatabaseName(db::kQueryDatabase);
     q->SQL.SetText("SELECT INTEIRO, REAL_, VALOR FROM T_NUMEROS ORDER BY ORDEM");
     q->Open();
     const LinhaConsulta linha(*q);
@@ -450,7 +451,7 @@ TEST_F(RemessaFixture, QueryRowReadsNumbersAsTheirText) {
 TEST_F(RemessaFixture, QueryRowFindsAKeptColumnNameAfterReopening) {
     const QString tipo = QStringLiteral("tipo"), extra = QStringLiteral("EXTRA");
     auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName("Data_Base");
+    q->SetDatabaseName(db::kQueryDatabase);
     q->SQL.SetText("SELECT 'a' TIPO FROM DUAL");
     q->Open();
     const LinhaConsulta linha(*q);

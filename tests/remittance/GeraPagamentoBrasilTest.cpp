@@ -13,15 +13,15 @@
 namespace kf::remittance::testing {
 namespace {
 
-const QString R16 =
+const QString kCartaoSalarioForaDeSalarios =
     QStringLiteral("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");
-const QString R17 = QStringLiteral(
+const QString kPoupancaEmPagamentoFornecedor = QStringLiteral(
     "Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de fornecedor)!");
-const QString R18 =
+const QString kTituloBBForaDeDiversos =
     QStringLiteral("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!");
-const QString R19 =
+const QString kTituloBBSemCampoLivre =
     QStringLiteral("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!");
-const QString R4 = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");
+const QString kModalidadeVazia = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");
 const QString kReceita =
     QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
 
@@ -342,28 +342,28 @@ TEST_F(GeraBrasil, PreCheckAndTheLayoutsRefusals) {
          [](GeraBrasil &t) {
              t.credito({{"modalidade_pagamento", "04"}});
          },
-         {R16}},
+         {kCartaoSalarioForaDeSalarios}},
         {"a title of 05 with service 20",
          [](GeraBrasil &t) {
              t.credito({{"modalidade_pagamento", "05"}, {"finalidade_doc", "20"}});
          },
-         {R17}},
+         {kPoupancaEmPagamentoFornecedor}},
         {"a boleto of 30 with another service than 98",
          [](GeraBrasil &t) {
              t.boleto({{"modalidade_pagamento", "30"}, {"data_vencimento_sem_formato", kVencimento}});
          },
-         {R18}},
+         {kTituloBBForaDeDiversos}},
         {"a boleto of 31 with 98 and an empty free field",
          [](GeraBrasil &t) {
              t.boleto({{"finalidade_doc", "98"}, {"campo_livre", ""}, {"data_vencimento_sem_formato", kVencimento}});
          },
-         {R19}},
-        {"a transfer is checked by R4 alone",
+         {kTituloBBSemCampoLivre}},
+        {"a transfer is checked by ModalidadeVazia alone",
          [](GeraBrasil &t) {
              t.credito({{"tipo", "T"}, {"modalidade_pagamento", "04"}});
              t.credito({{"tipo", "T"}, {"modalidade_pagamento", ""}});
          },
-         {R4}},
+         {kModalidadeVazia}},
         {"modality 13 has no segment",
          [](GeraBrasil &t) {
              t.credito({{"modalidade_pagamento", "13"}});

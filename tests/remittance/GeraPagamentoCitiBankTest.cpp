@@ -9,7 +9,7 @@
 namespace kf::remittance::testing {
 namespace {
 
-const QString kR20 =
+const QString kChequeAdministrativoSemFilial =
     QStringLiteral("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!");
 
 class GeraCitiBank : public RemessaBancoFixture {
@@ -83,7 +83,8 @@ TEST_F(GeraCitiBank, AdministrativeChequeNeedsItsDestinationBranch) {
         pagamento("073", "341", 100, 0, "1", c.filial);
         if (c.recusado) {
             EXPECT_THROW(gera(), rtl::EAbort);
-            EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(), kR20);
+            EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(),
+                      kChequeAdministrativoSemFilial);
             EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
             nadaRegistrado();
         } else {

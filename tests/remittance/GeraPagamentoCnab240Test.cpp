@@ -353,7 +353,7 @@ TEST_F(GeraCnab240, BatchItemQueryAsWritten) {
 TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
     using Caso = CasoRecusa<GeraCnab240>;
     const Caso casos[] = {
-        {"R34 once per item when the bank row lacks its version",
+        {"VersaoOuDensidadeVazia once per item when the bank row lacks its version",
          [](GeraCnab240 &t) {
              t.exec("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET VERSAO_LEIAUTE_ARQUIVO_PAGFOR = NULL");
              t.credito();
@@ -363,7 +363,7 @@ TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
                          "corretamente no Cadastro do Banco 104"),
           QStringLiteral("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
                          "corretamente no Cadastro do Banco 104")}},
-        {"R34 when the bank row lacks its density",
+        {"VersaoOuDensidadeVazia when the bank row lacks its density",
          [](GeraCnab240 &t) {
              t.exec("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DENSIDADE_GRAVACAO_PAGFOR = NULL");
              t.credito();

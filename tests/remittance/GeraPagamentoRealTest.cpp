@@ -16,7 +16,8 @@
 namespace kf::remittance::testing {
 namespace {
 
-const QString R5 = QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
+const QString kModalidadeLancamentoVazia =
+    QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
 
 class GeraReal : public Cnab240Fixture {
 protected:
@@ -410,21 +411,21 @@ TEST_F(GeraReal, NegativeAmountsAndAModalityThatIsNoNumberRecordNothing) {
 }
 
 TEST_F(GeraReal, PreCheck) {
-    const QString R2 = QStringLiteral("CNPJ 11.111.111/1111-11 está inválido!");
+    const QString kCnpjInvalido = QStringLiteral("CNPJ 11.111.111/1111-11 está inválido!");
     using Recusa = CasoRecusa<GeraReal>;
     const Recusa casos[] = {
-        {"an empty modality logs R5",
+        {"an empty modality logs ModalidadeLancamentoVazia",
          [](GeraReal &t) {
              t.credito({{"modalidade_pagamento", ""}, {"tipo", "T"}});
          },
-         {R5}},
+         {kModalidadeLancamentoVazia}},
         {"an invalid CNPJ when the switch is 1",
          [](GeraReal &t) {
              t.exec("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = 1");
              t.exec("INSERT INTO KOVRA_MAT.FORNECEDOR VALUES (7, 'Fornecedor', 'J')");
              t.credito({{"cgc_fornecedor", "11.111.111/1111-11"}});
          },
-         {R2}},
+         {kCnpjInvalido}},
         // The item query holds no supplier's CNPJ: the one segment B writes is the one checked.
         {"an invalid written CNPJ when the switch is 1",
          [](GeraReal &t) {
@@ -432,7 +433,7 @@ TEST_F(GeraReal, PreCheck) {
              t.exec("INSERT INTO KOVRA_MAT.FORNECEDOR VALUES (7, 'Fornecedor', 'J')");
              t.credito({{"cnpj_favorecido", "11.111.111/1111-11"}});
          },
-         {R2}},
+         {kCnpjInvalido}},
         {"a blank written CNPJ when the switch is 0",
          [](GeraReal &t) {
              t.credito({{"cnpj_favorecido", "   "}});

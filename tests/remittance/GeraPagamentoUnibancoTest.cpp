@@ -2,6 +2,7 @@
 
 #include "LinhasArquivo.h"
 #include "RemessaBancoFixture.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QFileInfo>
@@ -29,7 +30,7 @@ protected:
         for (const auto &[k, v] : campos) {
             // The last item takes the layout's values; an empty text binds as NULL.
             db::Query q;
-            q.SetDatabaseName("Data_Base");
+            q.SetDatabaseName(db::kQueryDatabase);
             q.SQL.SetText(QStringLiteral("UPDATE KOVRA_FIN.ITEM_REMESSA SET %1 = :v WHERE ORDEM = "
                                          "(SELECT MAX(ORDEM) FROM KOVRA_FIN.ITEM_REMESSA)")
                               .arg(k));

@@ -9,24 +9,29 @@
 namespace kf::remittance {
 namespace {
 
-const QString R1 = QStringLiteral("Título já está liquidado!");
-const QString R4 = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");
-const QString R5 = QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
-const QString R6 = QStringLiteral("Código banco fornecedor incorreto!");
-const QString R7 = QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
-const QString R8 = QStringLiteral("Verifique a Agencia e dígito da Agência!");
-const QString R9 = QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!");
-const QString R10 = QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
-const QString R12 =
+const QString kTituloLiquidado = QStringLiteral("Título já está liquidado!");
+const QString kModalidadeVazia = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");
+const QString kModalidadeLancamentoVazia =
+    QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
+const QString kBancoFornecedorVazio = QStringLiteral("Código banco fornecedor incorreto!");
+const QString kAgenciaContaDigitosVazios =
+    QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
+const QString kAgenciaDigitoVazios = QStringLiteral("Verifique a Agencia e dígito da Agência!");
+const QString kAgenciaContaDigitoContaVazios =
+    QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!");
+const QString kCarteiraZeroBradesco =
+    QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
+const QString kNossoNumeroZero =
     QStringLiteral("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
-const QString R13 = QStringLiteral(
+const QString kNumeroTituloNaoNumerico = QStringLiteral(
     "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
-const QString R14 =
+const QString kCodigoBarrasIncompleto =
     QStringLiteral("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
-const QString R20 = QStringLiteral("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!");
-const QString R15 =
+const QString kChequeAdministrativoSemFilial =
+    QStringLiteral("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!");
+const QString kFatorVencimentoZero =
     QStringLiteral("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
-const QString R2 = QStringLiteral("CNPJ 11.111.111/1111-11 está inválido!");
+const QString kCnpjInvalido = QStringLiteral("CNPJ 11.111.111/1111-11 está inválido!");
 const QString kReceita =
     QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
 // PAGFOR writes the modality in its detail's two positions 264-265.
@@ -35,7 +40,7 @@ const QString kModalidade073Pagfor =
 QString semLeiaute(const char *m) {
     return QStringLiteral("Modalidade de pagamento %1 não é aceita no leiaute deste banco!").arg(QLatin1String(m));
 }
-const QString R3 = QStringLiteral("CPF 11.111.111/1111-11 está inválido!");
+const QString kCpfInvalido = QStringLiteral("CPF 11.111.111/1111-11 está inválido!");
 
 class FakeAmbiente : public AmbienteRegras {
 public:
@@ -97,13 +102,17 @@ TEST(RegrasBradesco, EachRuleLogsItsMessage) {
     } cases[] = {
         {"a clean title logs nothing", {}, {}, {}, {}},
         {"a clean Bradesco boleto logs nothing", boleto237, {}, {}, {}},
-        {"settled title", {}, {}, [](FakeAmbiente &a) { a.liquidados.insert(10); }, {R1}},
+        {"settled title", {}, {}, [](FakeAmbiente &a) { a.liquidados.insert(10); }, {kTituloLiquidado}},
         {"a transfer is never checked as settled",
          {},
          {{"tipo", "T"}},
          [](FakeAmbiente &a) { a.liquidados.insert(10); },
          {}},
-        {"invalid CNPJ when the configuration asks", {}, {{"cgc_fornecedor", "11.111.111/1111-11"}}, {}, {R2}},
+        {"invalid CNPJ when the configuration asks",
+         {},
+         {{"cgc_fornecedor", "11.111.111/1111-11"}},
+         {},
+         {kCnpjInvalido}},
         {"invalid CNPJ not checked when the configuration does not ask",
          {},
          {{"cgc_fornecedor", "11.111.111/1111-11"}},
@@ -113,15 +122,15 @@ TEST(RegrasBradesco, EachRuleLogsItsMessage) {
          {},
          {{"cgc_fornecedor", "11.111.111/1111-11"}},
          [](FakeAmbiente &a) { a.tipoPessoa = "F"; },
-         {R3}},
-        {"empty modality of a title", {}, {{"modalidade_pagamento", "  "}}, {}, {R4}},
-        {"empty modality of a transfer", {}, {{"modalidade_pagamento", ""}, {"tipo", "T"}}, {}, {R4}},
+         {kCpfInvalido}},
+        {"empty modality of a title", {}, {{"modalidade_pagamento", "  "}}, {}, {kModalidadeVazia}},
+        {"empty modality of a transfer", {}, {{"modalidade_pagamento", ""}, {"tipo", "T"}}, {}, {kModalidadeVazia}},
         {"DOC without the payee's bank",
          {},
          {{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", " "}},
          {},
-         {R6}},
-        {"credit without the agency digit", {}, {{"digito_agencia_fornecedor", ""}}, {}, {R7}},
+         {kBancoFornecedorVazio}},
+        {"credit without the agency digit", {}, {{"digito_agencia_fornecedor", ""}}, {}, {kAgenciaContaDigitosVazios}},
         {"boleto of another bank needs no account",
          boleto237,
          {{"codigo_banco_fornecedor", "341"}, {"conta_corrente", ""}, {"campo_livre", "12345"}},
@@ -131,11 +140,19 @@ TEST(RegrasBradesco, EachRuleLogsItsMessage) {
          {},
          {{"modalidade_pagamento", "02"}, {"codigo_agencia_fornecedor", ""}},
          {},
-         {R8}},
-        {"TED without the account", {}, {{"modalidade_pagamento", "07"}, {"conta_corrente", ""}}, {}, {R9}},
-        {"Bradesco boleto without wallet", boleto237, {{"carteira", ""}}, {}, {R10}},
-        {"Bradesco boleto without our number", boleto237, {{"nosso_numero", ""}}, {}, {R12, R14}},
-        {"title number that is no number", {}, {{"numero_titulo", "AB-12"}}, {}, {R13}},
+         {kAgenciaDigitoVazios}},
+        {"TED without the account",
+         {},
+         {{"modalidade_pagamento", "07"}, {"conta_corrente", ""}},
+         {},
+         {kAgenciaContaDigitoContaVazios}},
+        {"Bradesco boleto without wallet", boleto237, {{"carteira", ""}}, {}, {kCarteiraZeroBradesco}},
+        {"Bradesco boleto without our number",
+         boleto237,
+         {{"nosso_numero", ""}},
+         {},
+         {kNossoNumeroZero, kCodigoBarrasIncompleto}},
+        {"title number that is no number", {}, {{"numero_titulo", "AB-12"}}, {}, {kNumeroTituloNaoNumerico}},
         {"title number of another document kind is not checked",
          {},
          {{"numero_titulo", "AB-12"}, {"tipo_documento", "02"}},
@@ -145,13 +162,13 @@ TEST(RegrasBradesco, EachRuleLogsItsMessage) {
          boleto237,
          {{"codigo_banco_fornecedor", "341"}, {"campo_livre", " 1234 "}},
          {},
-         {R14}},
-        {"boleto without due factor", boleto237, {{"fator_vencimento", ""}}, {}, {R15}},
+         {kCodigoBarrasIncompleto}},
+        {"boleto without due factor", boleto237, {{"fator_vencimento", ""}}, {}, {kFatorVencimentoZero}},
         {"every failing rule logs, in rule order",
          {},
          {{"digito_agencia_fornecedor", ""}, {"numero_titulo", "X"}},
          [](FakeAmbiente &a) { a.liquidados.insert(10); },
-         {R1, R7, R13}},
+         {kTituloLiquidado, kAgenciaContaDigitosVazios, kNumeroTituloNaoNumerico}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,49 +189,49 @@ TEST(RegrasMatriz, SameItemThroughEveryProfile) {
     } cases[] = {
         {"title with an empty modality",
          {{"modalidade_pagamento", ""}},
-         {{&kPerfilBradesco, {R4}},
-          {&kPerfilSafra, {R4}},
-          {&kPerfilBrasil, {R4}},
-          {&kPerfilCitiBank, {R4}},
-          {&kPerfilHSBC, {R4}},
-          {&kPerfilItau, {R5, R4}},
-          {&kPerfilReal, {R5}},
-          {&kPerfilUnibanco, {R4}},
-          {&kPerfilSantander, {R5, R4}},
-          {&kPerfilBradescoCNAB240, {R4}},
-          {&kPerfilCNAB240, {R4}}}},
+         {{&kPerfilBradesco, {kModalidadeVazia}},
+          {&kPerfilSafra, {kModalidadeVazia}},
+          {&kPerfilBrasil, {kModalidadeVazia}},
+          {&kPerfilCitiBank, {kModalidadeVazia}},
+          {&kPerfilHSBC, {kModalidadeVazia}},
+          {&kPerfilItau, {kModalidadeLancamentoVazia, kModalidadeVazia}},
+          {&kPerfilReal, {kModalidadeLancamentoVazia}},
+          {&kPerfilUnibanco, {kModalidadeVazia}},
+          {&kPerfilSantander, {kModalidadeLancamentoVazia, kModalidadeVazia}},
+          {&kPerfilBradescoCNAB240, {kModalidadeVazia}},
+          {&kPerfilCNAB240, {kModalidadeVazia}}}},
         {"transfer with an empty modality",
          {{"modalidade_pagamento", ""}, {"tipo", "T"}},
-         {{&kPerfilBradesco, {R4}},
-          {&kPerfilBrasil, {R4}},
-          {&kPerfilCitiBank, {R4}},
-          {&kPerfilHSBC, {R4}},
-          {&kPerfilItau, {R4}},
-          {&kPerfilReal, {R5}},
-          {&kPerfilUnibanco, {R4}},
-          {&kPerfilSantander, {R4}},
-          {&kPerfilBradescoCNAB240, {R4}},
-          {&kPerfilCNAB240, {R4}}}},
+         {{&kPerfilBradesco, {kModalidadeVazia}},
+          {&kPerfilBrasil, {kModalidadeVazia}},
+          {&kPerfilCitiBank, {kModalidadeVazia}},
+          {&kPerfilHSBC, {kModalidadeVazia}},
+          {&kPerfilItau, {kModalidadeVazia}},
+          {&kPerfilReal, {kModalidadeLancamentoVazia}},
+          {&kPerfilUnibanco, {kModalidadeVazia}},
+          {&kPerfilSantander, {kModalidadeVazia}},
+          {&kPerfilBradescoCNAB240, {kModalidadeVazia}},
+          {&kPerfilCNAB240, {kModalidadeVazia}}}},
         {"title with an invalid CNPJ: never checked by three CNAB 240 generators",
          {{"cgc_fornecedor", "11.111.111/1111-11"},
           {"modalidade_pagamento", "05"},
           {"finalidade_doc", "10"},
           {"valor_receita_bruta_acumulada", 1000.0}},
-         {{&kPerfilBradesco, {R2}},
-          {&kPerfilSafra, {R2}},
-          {&kPerfilCitiBank, {R2}},
-          {&kPerfilHSBC, {R2}},
-          {&kPerfilItau, {R2}},
-          {&kPerfilReal, {R2}},
-          {&kPerfilUnibanco, {R2}},
-          {&kPerfilSantander, {R2}},
+         {{&kPerfilBradesco, {kCnpjInvalido}},
+          {&kPerfilSafra, {kCnpjInvalido}},
+          {&kPerfilCitiBank, {kCnpjInvalido}},
+          {&kPerfilHSBC, {kCnpjInvalido}},
+          {&kPerfilItau, {kCnpjInvalido}},
+          {&kPerfilReal, {kCnpjInvalido}},
+          {&kPerfilUnibanco, {kCnpjInvalido}},
+          {&kPerfilSantander, {kCnpjInvalido}},
           {&kPerfilBradescoCNAB240, {semLeiaute("05")}}}},
         {"tax item 05 without its gross revenue: Unibanco's own refusal; Bradesco CNAB 240 writes no 05",
          {},
          {{&kPerfilUnibanco, {kReceita}}, {&kPerfilBradescoCNAB240, {semLeiaute("05")}}}},
         {"administrative cheque without its destination branch",
          {{"modalidade_pagamento", "073"}, {"codigo_filial", ""}},
-         {{&kPerfilCitiBank, {R20}},
+         {{&kPerfilCitiBank, {kChequeAdministrativoSemFilial}},
           {&kPerfilBradesco, {kModalidade073Pagfor}},
           {&kPerfilBrasil, {semLeiaute("073")}},
           {&kPerfilCNAB240, {semLeiaute("073")}},
@@ -229,7 +246,7 @@ TEST(RegrasMatriz, SameItemThroughEveryProfile) {
           {&kPerfilItau, {semLeiaute("073")}},
           {&kPerfilSantander, {semLeiaute("073")}},
           {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
-        {"transfer paid by administrative cheque without a branch: R20 is for titles",
+        {"transfer paid by administrative cheque without a branch: ChequeAdministrativoSemFilial is for titles",
          {{"modalidade_pagamento", "073"}, {"tipo", "T"}, {"codigo_filial", ""}},
          {{&kPerfilBradesco, {kModalidade073Pagfor}},
           {&kPerfilBrasil, {semLeiaute("073")}},
@@ -321,7 +338,7 @@ TEST(Perfis, ElevenProfilesWithKnownRulesAndTheirDeviations) {
     for (const PerfilGerador *p : PerfisGeradores()) {
         SCOPED_TRACE(std::string(p->gerador));
         EXPECT_FALSE(p->regras.empty());
-        EXPECT_EQ(p->regras.front().regra, "R1");
+        EXPECT_EQ(p->regras.front().regra, "TituloLiquidado");
         for (const UsoRegra &u : p->regras) EXPECT_NE(BuscaRegra(u.regra), nullptr) << u.regra;
         EXPECT_NE(p->consultaLog.find(p->tela), std::string_view::npos);
     }
@@ -340,37 +357,42 @@ TEST(Perfis, ElevenProfilesWithKnownRulesAndTheirDeviations) {
 // modality in Itaú and Santander; a Bradesco boleto without its nosso número) or the layout refuses the
 // modality the rule needs, the row lists each message.
 TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
-    const QString R5m = QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
-    const QString R11 =
+    const QString kCarteiraZeroHsbc =
         QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!");
-    const QString R16 =
+    const QString kCartaoSalarioForaDeSalarios =
         QStringLiteral("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");
-    const QString R17 = QStringLiteral(
+    const QString kPoupancaEmPagamentoFornecedor = QStringLiteral(
         "Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de fornecedor)!");
-    const QString R18 =
+    const QString kTituloBBForaDeDiversos =
         QStringLiteral("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!");
-    const QString R19 = QStringLiteral(
+    const QString kTituloBBSemCampoLivre = QStringLiteral(
         "Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!");
-    const QString R21 = QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!");
-    const QString R22 = QStringLiteral("\"Pagamento\" obriga que seja informado a linha digitável do boleto!");
-    const QString R23 = QStringLiteral("Para esta modalidade DOC o banco do favorecido deve ser 409-Unibanco!");
-    const QString R24 = QStringLiteral(
+    const QString kTipoServicoVazio = QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!");
+    const QString kPagamentoSemLinhaDigitavel =
+        QStringLiteral("\"Pagamento\" obriga que seja informado a linha digitável do boleto!");
+    const QString kBancoFavorecidoNaoUnibanco =
+        QStringLiteral("Para esta modalidade DOC o banco do favorecido deve ser 409-Unibanco!");
+    const QString kDocTedSemCamara = QStringLiteral(
         "Para esta modalidade DOC deve ser informado no campo \"Câmaras de Compensação\" a opção DOC ou TED!");
-    const QString R25 =
+    const QString kNumeroOcVazio =
         QStringLiteral("É necessário informar o N° da OC no campo \"N° titulo banco\" no cadastro de titulos à pagar!");
-    const QString R26 = QStringLiteral("É necessário informar o \"Nosso Número\" na modalidade de pagamento!");
-    const QString R27 = QStringLiteral(
+    const QString kCobrancaSemNossoNumero =
+        QStringLiteral("É necessário informar o \"Nosso Número\" na modalidade de pagamento!");
+    const QString kCobrancaSemRegistro = QStringLiteral(
         "Este boleto deve ser pago com a modalidade \"OCT / Cobrança Especial\" pois é uma cobrança sem registro!");
-    const QString R28 =
+    const QString kCobrancaSemCampoLivre =
         QStringLiteral("É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!");
-    const QString R29 =
+    const QString kBoletoSemBancoFavorecido =
         QStringLiteral("É necessário informar o \"Código Banco Favorecido\" na modalidade de pagamento!");
-    const QString R30 =
+    const QString kBoletoSemDigitoCodigoBarra =
         QStringLiteral("É necessário informar o \"Dígito do Código de Barra\" na modalidade de pagamento!");
-    const QString R31 = QStringLiteral("É necessário informar o \"Fator de Vencimento\" na modalidade de pagamento!");
-    const QString R32 = QStringLiteral("É necessário informar o \"Campo Livre\" na modalidade de pagamento!");
-    const QString R33 = QStringLiteral("É necessário informar o \"Valor Documento\" na modalidade de pagamento!");
-    const QString R34 =
+    const QString kBoletoSemFatorVencimento =
+        QStringLiteral("É necessário informar o \"Fator de Vencimento\" na modalidade de pagamento!");
+    const QString kBoletoSemCampoLivre =
+        QStringLiteral("É necessário informar o \"Campo Livre\" na modalidade de pagamento!");
+    const QString kBoletoSemValorDocumento =
+        QStringLiteral("É necessário informar o \"Valor Documento\" na modalidade de pagamento!");
+    const QString kVersaoOuDensidadeVazia =
         QStringLiteral("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
                        "corretamente no Cadastro do Banco 237");
 
@@ -396,47 +418,57 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
         std::function<void(FakeAmbiente &)> ambiente;
     };
     const Falta faltas[] = {
-        {"R1", {}, [](FakeAmbiente &a) { a.liquidados.insert(10); }},
-        {"R2", {{{"cgc_fornecedor", "11.111.111/1111-11"}}}, {}},
-        {"R3", {{{"cgc_fornecedor", "11.111.111/1111-11"}}}, [](FakeAmbiente &a) { a.tipoPessoa = "F"; }},
-        {"R4", {{{"modalidade_pagamento", ""}}}, {}},
-        {"R5", {{{"modalidade_pagamento", " "}}}, {}},
-        {"R6", {{{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", " "}}}, {}},
-        {"R7", {{{"modalidade_pagamento", "01"}, {"digito_agencia_fornecedor", ""}}}, {}},
-        {"R7 HSBC, 01 at 399",
+        {"TituloLiquidado", {}, [](FakeAmbiente &a) { a.liquidados.insert(10); }},
+        {"CnpjInvalido", {{{"cgc_fornecedor", "11.111.111/1111-11"}}}, {}},
+        {"CpfInvalido", {{{"cgc_fornecedor", "11.111.111/1111-11"}}}, [](FakeAmbiente &a) { a.tipoPessoa = "F"; }},
+        {"ModalidadeVazia", {{{"modalidade_pagamento", ""}}}, {}},
+        {"ModalidadeLancamentoVazia", {{{"modalidade_pagamento", " "}}}, {}},
+        {"BancoFornecedorVazio", {{{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", " "}}}, {}},
+        {"AgenciaContaDigitosVazios", {{{"modalidade_pagamento", "01"}, {"digito_agencia_fornecedor", ""}}}, {}},
+        {"AgenciaContaDigitosVazios HSBC, 01 at 399",
          {{{"modalidade_pagamento", "01"}, {"codigo_banco_fornecedor", "399"}, {"conta_corrente", " "}}},
          {}},
-        {"R7 HSBC, 03 with a blank agency", {{{"modalidade_pagamento", "03"}, {"codigo_agencia_fornecedor", " "}}}, {}},
-        {"R8", {{{"modalidade_pagamento", "02"}, {"codigo_agencia_fornecedor", ""}}}, {}},
-        {"R9", {{{"modalidade_pagamento", "03"}, {"conta_corrente", ""}}}, {}},
-        {"R10", {boleto237, {{"carteira", ""}}}, {}},
-        {"R11", {{{"modalidade_pagamento", "30"}, {"codigo_banco_fornecedor", "399"}, {"carteira", ""}}}, {}},
-        {"R12", {boleto237, {{"nosso_numero", ""}}}, {}},
-        {"R12 HSBC", {{{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", "399"}, {"nosso_numero", ""}}}, {}},
-        {"R13", {{{"modalidade_pagamento", "01"}, {"numero_titulo", "AB-12"}}}, {}},
-        {"R14", {boleto341, {{"campo_livre", " 1234 "}}}, {}},
-        {"R15", {boleto237, {{"fator_vencimento", ""}}}, {}},
-        {"R16", {{{"modalidade_pagamento", "04"}}}, {}},
-        {"R17", {{{"finalidade_doc", "20"}}}, {}},
-        {"R18", {{{"modalidade_pagamento", "30"}}}, {}},
-        {"R19", {{{"modalidade_pagamento", "30"}, {"finalidade_doc", "98"}, {"CAMPO_LIVRE", ""}}}, {}},
-        {"R20", {{{"modalidade_pagamento", "073"}, {"codigo_filial", ""}}}, {}},
-        {"R21", {{{"finalidade_doc", " "}}}, {}},
-        {"R22", {{{"modalidade_pagamento", "13"}, {"linha_digitavel_boleto", ""}}}, {}},
-        {"R23",
+        {"AgenciaContaDigitosVazios HSBC, 03 with a blank agency",
+         {{{"modalidade_pagamento", "03"}, {"codigo_agencia_fornecedor", " "}}},
+         {}},
+        {"AgenciaDigitoVazios", {{{"modalidade_pagamento", "02"}, {"codigo_agencia_fornecedor", ""}}}, {}},
+        {"AgenciaContaDigitoContaVazios", {{{"modalidade_pagamento", "03"}, {"conta_corrente", ""}}}, {}},
+        {"CarteiraZeroBradesco", {boleto237, {{"carteira", ""}}}, {}},
+        {"CarteiraZeroHsbc",
+         {{{"modalidade_pagamento", "30"}, {"codigo_banco_fornecedor", "399"}, {"carteira", ""}}},
+         {}},
+        {"NossoNumeroZero", {boleto237, {{"nosso_numero", ""}}}, {}},
+        {"NossoNumeroZero HSBC",
+         {{{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", "399"}, {"nosso_numero", ""}}},
+         {}},
+        {"NumeroTituloNaoNumerico", {{{"modalidade_pagamento", "01"}, {"numero_titulo", "AB-12"}}}, {}},
+        {"CodigoBarrasIncompleto", {boleto341, {{"campo_livre", " 1234 "}}}, {}},
+        {"FatorVencimentoZero", {boleto237, {{"fator_vencimento", ""}}}, {}},
+        {"CartaoSalarioForaDeSalarios", {{{"modalidade_pagamento", "04"}}}, {}},
+        {"PoupancaEmPagamentoFornecedor", {{{"finalidade_doc", "20"}}}, {}},
+        {"TituloBBForaDeDiversos", {{{"modalidade_pagamento", "30"}}}, {}},
+        {"TituloBBSemCampoLivre",
+         {{{"modalidade_pagamento", "30"}, {"finalidade_doc", "98"}, {"CAMPO_LIVRE", ""}}},
+         {}},
+        {"ChequeAdministrativoSemFilial", {{{"modalidade_pagamento", "073"}, {"codigo_filial", ""}}}, {}},
+        {"TipoServicoVazio", {{{"finalidade_doc", " "}}}, {}},
+        {"PagamentoSemLinhaDigitavel", {{{"modalidade_pagamento", "13"}, {"linha_digitavel_boleto", ""}}}, {}},
+        {"BancoFavorecidoNaoUnibanco",
          {{{"modalidade_pagamento", "02"}, {"descricao_modalidade", "DOC"}, {"codigo_banco_fornecedor", "341"}}},
          {}},
-        {"R24", {{{"modalidade_pagamento", "02"}, {"descricao_modalidade", "DOC"}, {"codigo_compensacao", "3"}}}, {}},
-        {"R25", {{{"modalidade_pagamento", "03"}, {"numero_titulo_banco", "."}}}, {}},
-        {"R26", {cobranca30, {{"nosso_numero", "."}}}, {}},
-        {"R27", {cobranca30, {{"campo_livre", "5234567890123456789012345"}}}, {}},
-        {"R28", {cobranca30, {{"campo_livre", ""}}}, {}},
-        {"R29", {boleto341, {{"codigo_banco_fornecedor", ""}}}, {}},
-        {"R30", {boleto341, {{"digito_codigo_barra", " "}}}, {}},
-        {"R31", {boleto341, {{"fator_vencimento", ""}}}, {}},
-        {"R32", {boleto341, {{"campo_livre", ""}}}, {}},
-        {"R33", {boleto341, {{"valor_documento", ""}}}, {}},
-        {"R34", {}, [](FakeAmbiente &a) { a.parametro.set("DENSIDADE_GRAVACAO_PAGFOR", ""); }},
+        {"DocTedSemCamara",
+         {{{"modalidade_pagamento", "02"}, {"descricao_modalidade", "DOC"}, {"codigo_compensacao", "3"}}},
+         {}},
+        {"NumeroOcVazio", {{{"modalidade_pagamento", "03"}, {"numero_titulo_banco", "."}}}, {}},
+        {"CobrancaSemNossoNumero", {cobranca30, {{"nosso_numero", "."}}}, {}},
+        {"CobrancaSemRegistro", {cobranca30, {{"campo_livre", "5234567890123456789012345"}}}, {}},
+        {"CobrancaSemCampoLivre", {cobranca30, {{"campo_livre", ""}}}, {}},
+        {"BoletoSemBancoFavorecido", {boleto341, {{"codigo_banco_fornecedor", ""}}}, {}},
+        {"BoletoSemDigitoCodigoBarra", {boleto341, {{"digito_codigo_barra", " "}}}, {}},
+        {"BoletoSemFatorVencimento", {boleto341, {{"fator_vencimento", ""}}}, {}},
+        {"BoletoSemCampoLivre", {boleto341, {{"campo_livre", ""}}}, {}},
+        {"BoletoSemValorDocumento", {boleto341, {{"valor_documento", ""}}}, {}},
+        {"VersaoOuDensidadeVazia", {}, [](FakeAmbiente &a) { a.parametro.set("DENSIDADE_GRAVACAO_PAGFOR", ""); }},
         {"layout 13", {{{"modalidade_pagamento", "13"}}}, {}},
         {"layout 05", {{{"modalidade_pagamento", "05"}}}, {}},
         {"layout 19", {{{"modalidade_pagamento", "19"}}}, {}},
@@ -464,111 +496,125 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
     };
     const Coluna colunas[] = {
         {&kPerfilBradesco,
-         {{"R1", 'T', {R1}},
-          {"R2", 'T', {R2}},
-          {"R3", 'T', {R3}},
-          {"R4", 'A', {R4}},
-          {"R6", 'A', {R6}},
-          {"R7", 'A', {R7}},
-          {"R8", 'A', {R8}},
-          {"R9", 'A', {R9}},
-          {"R10", 'A', {R10}},
-          {"R12", 'A', {R12, R14}},
-          {"R13", 'T', {R13}},
-          {"R14", 'A', {R14}},
-          {"R15", 'A', {R15}}}},
-        {&kPerfilSafra, {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R4", 'T', {R4}}}},
+         {{"TituloLiquidado", 'T', {kTituloLiquidado}},
+          {"CnpjInvalido", 'T', {kCnpjInvalido}},
+          {"CpfInvalido", 'T', {kCpfInvalido}},
+          {"ModalidadeVazia", 'A', {kModalidadeVazia}},
+          {"BancoFornecedorVazio", 'A', {kBancoFornecedorVazio}},
+          {"AgenciaContaDigitosVazios", 'A', {kAgenciaContaDigitosVazios}},
+          {"AgenciaDigitoVazios", 'A', {kAgenciaDigitoVazios}},
+          {"AgenciaContaDigitoContaVazios", 'A', {kAgenciaContaDigitoContaVazios}},
+          {"CarteiraZeroBradesco", 'A', {kCarteiraZeroBradesco}},
+          {"NossoNumeroZero", 'A', {kNossoNumeroZero, kCodigoBarrasIncompleto}},
+          {"NumeroTituloNaoNumerico", 'T', {kNumeroTituloNaoNumerico}},
+          {"CodigoBarrasIncompleto", 'A', {kCodigoBarrasIncompleto}},
+          {"FatorVencimentoZero", 'A', {kFatorVencimentoZero}}}},
+        {&kPerfilSafra,
+         {{"TituloLiquidado", 'T', {kTituloLiquidado}},
+          {"CnpjInvalido", 'T', {kCnpjInvalido}},
+          {"CpfInvalido", 'T', {kCpfInvalido}},
+          {"ModalidadeVazia", 'T', {kModalidadeVazia}}}},
         {&kPerfilBrasil,
-         {{"R1", 'T', {R1}},
-          {"R4", 'A', {R4}},
-          {"R16", 'T', {R16}},
-          {"R17", 'T', {R17}},
-          {"R18", 'T', {R18}},
-          {"R19", 'T', {R19}},
+         {{"TituloLiquidado", 'T', {kTituloLiquidado}},
+          {"ModalidadeVazia", 'A', {kModalidadeVazia}},
+          {"CartaoSalarioForaDeSalarios", 'T', {kCartaoSalarioForaDeSalarios}},
+          {"PoupancaEmPagamentoFornecedor", 'T', {kPoupancaEmPagamentoFornecedor}},
+          {"TituloBBForaDeDiversos", 'T', {kTituloBBForaDeDiversos}},
+          {"TituloBBSemCampoLivre", 'T', {kTituloBBSemCampoLivre}},
           {"layout 13", 'A', {semLeiaute("13")}},
           {"layout 18 without revenue", 'A', {kReceita}}}},
         {&kPerfilCitiBank,
-         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R20", 'T', {R20}}, {"R4", 'A', {R4}}}},
+         {{"TituloLiquidado", 'T', {kTituloLiquidado}},
+          {"CnpjInvalido", 'T', {kCnpjInvalido}},
+          {"CpfInvalido", 'T', {kCpfInvalido}},
+          {"ChequeAdministrativoSemFilial", 'T', {kChequeAdministrativoSemFilial}},
+          {"ModalidadeVazia", 'A', {kModalidadeVazia}}}},
         {&kPerfilHSBC,
-         {{"R1", 'T', {R1}},
-          {"R2", 'T', {R2}},
-          {"R3", 'T', {R3}},
-          {"R4", 'A', {R4}},
-          {"R6", 'A', {R6}},
-          {"R7 HSBC, 01 at 399", 'A', {R7}},
-          {"R7 HSBC, 03 with a blank agency", 'A', {R7}},
-          {"R8", 'A', {R8}},
-          {"R11", 'A', {R11}},
-          {"R12 HSBC", 'A', {R12}}}},
+         {{"TituloLiquidado", 'T', {kTituloLiquidado}},
+          {"CnpjInvalido", 'T', {kCnpjInvalido}},
+          {"CpfInvalido", 'T', {kCpfInvalido}},
+          {"ModalidadeVazia", 'A', {kModalidadeVazia}},
+          {"BancoFornecedorVazio", 'A', {kBancoFornecedorVazio}},
+          {"AgenciaContaDigitosVazios HSBC, 01 at 399", 'A', {kAgenciaContaDigitosVazios}},
+          {"AgenciaContaDigitosVazios HSBC, 03 with a blank agency", 'A', {kAgenciaContaDigitosVazios}},
+          {"AgenciaDigitoVazios", 'A', {kAgenciaDigitoVazios}},
+          {"CarteiraZeroHsbc", 'A', {kCarteiraZeroHsbc}},
+          {"NossoNumeroZero HSBC", 'A', {kNossoNumeroZero}}}},
         {&kPerfilItau,
-         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R21", 'T', {R21}}, {"R22", 'T', {R22}}}},
+         {{"TituloLiquidado", 'T', {kTituloLiquidado}},
+          {"CnpjInvalido", 'T', {kCnpjInvalido}},
+          {"CpfInvalido", 'T', {kCpfInvalido}},
+          {"TipoServicoVazio", 'T', {kTipoServicoVazio}},
+          {"PagamentoSemLinhaDigitavel", 'T', {kPagamentoSemLinhaDigitavel}}}},
         {&kPerfilReal,
-         {{"R1", 'T', {R1}},
-          {"R2", 'T', {R2}},
-          {"R3", 'T', {R3}},
-          {"R5", 'A', {R5m}},
+         {{"TituloLiquidado", 'T', {kTituloLiquidado}},
+          {"CnpjInvalido", 'T', {kCnpjInvalido}},
+          {"CpfInvalido", 'T', {kCpfInvalido}},
+          {"ModalidadeLancamentoVazia", 'A', {kModalidadeLancamentoVazia}},
           {"layout 19", 'A', {semLeiaute("19")}},
           {"layout 18 without revenue", 'A', {kReceita}}}},
         {&kPerfilUnibanco,
-         {{"R1", 'T', {R1}},
-          {"R2", 'T', {R2}},
-          {"R3", 'T', {R3}},
-          {"R23", 'T', {R23}},
-          {"R24", 'T', {R24}},
-          {"R25", 'T', {R25}},
-          {"R26", 'T', {R26}},
-          {"R27", 'T', {R27}},
-          {"R28", 'T', {R28}},
-          {"R29", 'T', {R29}},
-          {"R30", 'T', {R30}},
-          {"R31", 'T', {R31}},
-          {"R32", 'T', {R32}},
-          {"R33", 'T', {R33}},
-          {"R4", 'A', {R4}}}},
+         {{"TituloLiquidado", 'T', {kTituloLiquidado}},
+          {"CnpjInvalido", 'T', {kCnpjInvalido}},
+          {"CpfInvalido", 'T', {kCpfInvalido}},
+          {"BancoFavorecidoNaoUnibanco", 'T', {kBancoFavorecidoNaoUnibanco}},
+          {"DocTedSemCamara", 'T', {kDocTedSemCamara}},
+          {"NumeroOcVazio", 'T', {kNumeroOcVazio}},
+          {"CobrancaSemNossoNumero", 'T', {kCobrancaSemNossoNumero}},
+          {"CobrancaSemRegistro", 'T', {kCobrancaSemRegistro}},
+          {"CobrancaSemCampoLivre", 'T', {kCobrancaSemCampoLivre}},
+          {"BoletoSemBancoFavorecido", 'T', {kBoletoSemBancoFavorecido}},
+          {"BoletoSemDigitoCodigoBarra", 'T', {kBoletoSemDigitoCodigoBarra}},
+          {"BoletoSemFatorVencimento", 'T', {kBoletoSemFatorVencimento}},
+          {"BoletoSemCampoLivre", 'T', {kBoletoSemCampoLivre}},
+          {"BoletoSemValorDocumento", 'T', {kBoletoSemValorDocumento}},
+          {"ModalidadeVazia", 'A', {kModalidadeVazia}}}},
         {&kPerfilSantander,
-         {{"R1", 'T', {R1}},
-          {"R2", 'T', {R2}},
-          {"R3", 'T', {R3}},
-          {"R21", 'T', {R21}},
-          {"R22", 'T', {R22, semLeiaute("13")}, {semLeiaute("13")}}}},
+         {{"TituloLiquidado", 'T', {kTituloLiquidado}},
+          {"CnpjInvalido", 'T', {kCnpjInvalido}},
+          {"CpfInvalido", 'T', {kCpfInvalido}},
+          {"TipoServicoVazio", 'T', {kTipoServicoVazio}},
+          {"PagamentoSemLinhaDigitavel", 'T', {kPagamentoSemLinhaDigitavel, semLeiaute("13")}, {semLeiaute("13")}}}},
         {&kPerfilBradescoCNAB240,
-         {{"R1", 'T', {R1}},
-          {"R4", 'A', {R4}},
-          {"R6", 'A', {R6}},
-          {"R7", 'A', {R7}},
-          {"R8", 'A', {R8}},
-          {"R9", 'A', {R9}},
-          {"R10", 'A', {R10}},
-          {"R12", 'A', {R12, R14}},
-          {"R13", 'T', {R13}},
-          {"R14", 'A', {R14}},
-          {"R15", 'A', {R15}},
+         {{"TituloLiquidado", 'T', {kTituloLiquidado}},
+          {"ModalidadeVazia", 'A', {kModalidadeVazia}},
+          {"BancoFornecedorVazio", 'A', {kBancoFornecedorVazio}},
+          {"AgenciaContaDigitosVazios", 'A', {kAgenciaContaDigitosVazios}},
+          {"AgenciaDigitoVazios", 'A', {kAgenciaDigitoVazios}},
+          {"AgenciaContaDigitoContaVazios", 'A', {kAgenciaContaDigitoContaVazios}},
+          {"CarteiraZeroBradesco", 'A', {kCarteiraZeroBradesco}},
+          {"NossoNumeroZero", 'A', {kNossoNumeroZero, kCodigoBarrasIncompleto}},
+          {"NumeroTituloNaoNumerico", 'T', {kNumeroTituloNaoNumerico}},
+          {"CodigoBarrasIncompleto", 'A', {kCodigoBarrasIncompleto}},
+          {"FatorVencimentoZero", 'A', {kFatorVencimentoZero}},
           {"layout 05", 'A', {semLeiaute("05")}}},
          {{"modalidade_pagamento", "01"}}},
         {&kPerfilCNAB240,
-         {{"R1", 'T', {R1}},
-          {"R4", 'A', {R4}},
-          {"R6", 'A', {R6}},
-          {"R7", 'A', {R7}},
-          {"R8", 'A', {R8, semLeiaute("02")}},
-          {"R10", 'A', {R10}},
-          {"R13", 'T', {R13}},
-          {"R14", 'A', {R14}},
-          {"R15", 'A', {R15}},
-          {"R34", 'A', {R34}}}},
+         {{"TituloLiquidado", 'T', {kTituloLiquidado}},
+          {"ModalidadeVazia", 'A', {kModalidadeVazia}},
+          {"BancoFornecedorVazio", 'A', {kBancoFornecedorVazio}},
+          {"AgenciaContaDigitosVazios", 'A', {kAgenciaContaDigitosVazios}},
+          {"AgenciaDigitoVazios", 'A', {kAgenciaDigitoVazios, semLeiaute("02")}},
+          {"CarteiraZeroBradesco", 'A', {kCarteiraZeroBradesco}},
+          {"NumeroTituloNaoNumerico", 'T', {kNumeroTituloNaoNumerico}},
+          {"CodigoBarrasIncompleto", 'A', {kCodigoBarrasIncompleto}},
+          {"FatorVencimentoZero", 'A', {kFatorVencimentoZero}},
+          {"VersaoOuDensidadeVazia", 'A', {kVersaoOuDensidadeVazia}}}},
     };
-    // Itaú and Santander check the title rules first and R4 for every item last: a title with an empty
-    // modality logs R5 then R4, without its service too R5, R21, R4; a transfer R4 alone.
+    // Itaú and Santander check the title rules first and ModalidadeVazia for every item last: a title with an empty
+    // modality logs ModalidadeLancamentoVazia then ModalidadeVazia, without its service too ModalidadeLancamentoVazia,
+    // TipoServicoVazio, ModalidadeVazia; a transfer ModalidadeVazia alone.
     for (const PerfilGerador *p : {&kPerfilItau, &kPerfilSantander}) {
         SCOPED_TRACE(std::string(p->gerador));
         MapItemRow item = titulo();
         item.set("finalidade_doc", "10").set("modalidade_pagamento", "");
         FakeAmbiente amb;
-        EXPECT_EQ(aplica(*p, item, amb), (QStringList{R5m, R4}));
+        EXPECT_EQ(aplica(*p, item, amb), (QStringList{kModalidadeLancamentoVazia, kModalidadeVazia}));
         item.set("finalidade_doc", "");
-        EXPECT_EQ(aplica(*p, item, amb), (QStringList{R5m, R21, R4}));
+        EXPECT_EQ(aplica(*p, item, amb),
+                  (QStringList{kModalidadeLancamentoVazia, kTipoServicoVazio, kModalidadeVazia}));
         item.set("tipo", "T");
-        EXPECT_EQ(aplica(*p, item, amb), QStringList{R4});
+        EXPECT_EQ(aplica(*p, item, amb), QStringList{kModalidadeVazia});
     }
 
     ASSERT_EQ(std::size(colunas), PerfisGeradores().size());

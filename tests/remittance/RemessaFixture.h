@@ -11,6 +11,7 @@
 #include "host/HostDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/DateTime.h"
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(host.open());
         db::oracle::Install(host, kf::host::DialectNames());
         database = std::make_unique<db::Database>();
-        database->SetDatabaseName(QStringLiteral("Data_Base"));
+        database->SetDatabaseName(db::kQueryDatabase);
         database->AttachHandle(host);
         criaEsquema();
         rtl::setClock([] { return rtl::EncodeDateTime(2026, 3, 15, 9, 5, 7, 0); });
@@ -163,7 +164,7 @@ private:
     db::Query *novaConsulta(const QString &nome, const QString &sql) {
         auto q = std::make_unique<db::Query>();
         q->SetName(nome);
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
+        q->SetDatabaseName(db::kQueryDatabase);
         q->SQL.SetText(sql);
         formularios.push_back(std::move(q));
         return formularios.back().get();

@@ -13,6 +13,7 @@
 #include "host/HostDatabase.h"
 #include "host/schema/DemoData.h"
 #include "platform/db/Database.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/DateTime.h"
@@ -38,7 +39,7 @@ protected:
         options.connectionName = QUuid::createUuid().toString();
         options.remittanceDirectory = diretorio;
         host = kf::host::CreateHostDatabase(options);
-        biblioteca.SetDatabaseName(QStringLiteral("Data_Base"));
+        biblioteca.SetDatabaseName(db::kQueryDatabase);
         biblioteca.AttachHandle(host);
         baseHost.SetDatabaseName(kBaseHost);
         baseHost.AttachHandle(host);

@@ -10,6 +10,7 @@
 #include "host/schema/DemoData.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/ui/StdCtrls.h"
 #include "returns/U_ProcessarRetornoItau.h"
 #include "returns/U_ProcessarRetornoSantander.h"
@@ -89,7 +90,7 @@ protected:
         host::HostDatabaseOptions options;
         options.connectionName = QStringLiteral("kf_ocorrencias_%1").arg(++serial);
         base = host::CreateHostDatabase(options);
-        database.SetDatabaseName(QStringLiteral("Data_Base"));
+        database.SetDatabaseName(db::kQueryDatabase);
         database.AttachHandle(base);
         baseHost.SetDatabaseName(QStringLiteral("Kovra_Host_Ocorrencias"));
         baseHost.AttachHandle(base);

@@ -11,6 +11,7 @@
 #include "kovrafin/kovrafin.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/StatementLog.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
@@ -55,7 +56,7 @@ protected:
         host::HostDatabaseOptions options;
         options.connectionName = QStringLiteral("kf_retorno_%1").arg(++serial);
         host = host::CreateHostDatabase(options);
-        database.SetDatabaseName(QStringLiteral("Data_Base"));
+        database.SetDatabaseName(db::kQueryDatabase);
         database.AttachHandle(host);
         baseHost.SetDatabaseName(QStringLiteral("Kovra_Host_Retorno"));
         baseHost.AttachHandle(host);

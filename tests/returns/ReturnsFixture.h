@@ -8,6 +8,7 @@
 #include "host/HostDatabase.h"
 #include "host/schema/Receivables.h"
 #include "platform/db/Database.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/StatementLog.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/textprint/RawPrinter.h"
@@ -34,7 +35,7 @@ protected:
         testsupport::ensureApplication();
         options.connectionName = QUuid::createUuid().toString();
         host = kf::host::CreateHostDatabase(options);
-        biblioteca.SetDatabaseName(QStringLiteral("Data_Base"));
+        biblioteca.SetDatabaseName(db::kQueryDatabase);
         biblioteca.AttachHandle(host);
         baseHost.SetDatabaseName(kBaseHost);
         baseHost.AttachHandle(host);

@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 
 // foundation
 #include "foundation/C_EntryGrid2.h"
@@ -58,7 +59,7 @@ ConsultaEditavel CriaConsultaEditavel(ui::Component *owner, const char *nome, st
                                       std::initializer_list<const char *> remove) {
     ConsultaEditavel c{new db::Query(owner), new db::UpdateSQL(owner), new db::DataSource(owner)}; // owner frees them
     c.query->SetName(QLatin1String(nome));
-    c.query->SetDatabaseName(QStringLiteral("Data_Base"));
+    c.query->SetDatabaseName(db::kQueryDatabase);
     linhas(c.query->SQL, sql);
     linhas(c.update->InsertSQL, insert);
     linhas(c.update->ModifySQL, modify);

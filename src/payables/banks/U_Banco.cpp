@@ -1,6 +1,7 @@
 #include "payables/banks/U_Banco.h"
 
 // platform
+#include "platform/db/QueryDatabase.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ExtCtrls.h"
 
@@ -26,7 +27,7 @@ void TF_Banco::createControls() {
     SetClientSize(560, 380);
     Q_Banco = new db::Query(this); // the form frees its components
     Q_Banco->SetName(QStringLiteral("Q_Banco"));
-    Q_Banco->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Banco->SetDatabaseName(db::kQueryDatabase);
     Q_Banco->SQL.SetText(SqlListaBancos());
     Upd_Banco = new db::UpdateSQL(this);
     MontaAtualizacaoBanco(*Upd_Banco);

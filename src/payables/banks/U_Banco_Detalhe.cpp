@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 
 // foundation
@@ -21,7 +22,7 @@ namespace kf::payables {
 
 bool BancoPossuiHomologacao(double CodigoBanco) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.SetText(QStringLiteral(
         "SELECT /*PRG# 3467*/ 1\n"
         "  FROM KOVRA_FIN.HOMOLOGACAO_BOLETO H, KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A\n"

@@ -3,6 +3,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/ui/Dialogs.h"
 
 // foundation
@@ -16,7 +17,7 @@ namespace kf::payables {
 bool NomeCampoValido(const QString &NomeCampo) {
     try {
         db::Query q;
-        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SetDatabaseName(db::kQueryDatabase);
         q.SQL.SetText(QStringLiteral("SELECT /*PRG# 3496*/ 1\n"
                                      "  FROM ALL_TAB_COLUMNS\n"
                                      " WHERE OWNER = 'KOVRA_FIN'\n"
@@ -32,7 +33,7 @@ bool NomeCampoValido(const QString &NomeCampo) {
 
 int ProximaOrdemConfigBoleto(const QVariant &IdTipoCodBar, int Tipo) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.SetText(QStringLiteral("SELECT /*PRG# 3496*/ nvl(max(ordem),0)+1 ORDEM\n"
                                  "  FROM KOVRA_FIN.Config_Boleto\n"
                                  " WHERE id_tipo_codbar = :id_tipo_codbar\n"

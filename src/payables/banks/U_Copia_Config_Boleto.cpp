@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Database.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -65,7 +66,7 @@ void TF_Copia_Config_Boleto::createControls() {
     LBL_NomeBancoDestino->SetWidth(250);
     Q_Copia = new db::Query(this); // the form frees it
     Q_Copia->SetName(QStringLiteral("Q_Copia"));
-    Q_Copia->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Copia->SetDatabaseName(db::kQueryDatabase);
     Q_Copia->SQL.SetText(SqlCopiaTipoCodBar());
 }
 

@@ -1,5 +1,7 @@
 #include "payables/banks/U_Detalhe_Banco_Cheque.h"
 
+// platform
+#include "platform/db/QueryDatabase.h"
 // this subsystem
 #include "payables/banks/Controles.h"
 #include "payables/banks/U_Detalhe_Banco_Cheque_Ano.h"
@@ -51,7 +53,7 @@ void TF_Detalhe_Banco_Cheque::createControls(db::DataSource *dsBanco) {
     case ExtraCheque::Caracteres:
         Q_Caracteres = new db::Query(this); // the form frees it
         Q_Caracteres->SetName(QStringLiteral("Q_Caracteres"));
-        Q_Caracteres->SetDatabaseName(QStringLiteral("Data_Base"));
+        Q_Caracteres->SetDatabaseName(db::kQueryDatabase);
         Q_Caracteres->SQL.SetText(QStringLiteral("SELECT 4 CODIGO, '4 - AAAA' DESCRICAO, 1 ORDEM FROM dual\n"
                                                  "UNION ALL\n"
                                                  "SELECT 2 CODIGO, '2 - AA' DESCRICAO, 2 ORDEM FROM dual\n"

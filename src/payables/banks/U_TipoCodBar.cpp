@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -17,7 +18,7 @@ namespace kf::payables {
 
 bool ExisteOutroTipoPadrao(double CodigoBanco, double IdTipoCodBar) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.SetText(QStringLiteral("SELECT /*PRG# 3467*/ CODIGO_BARRA_PADRAO\n"
                                  "  FROM KOVRA_FIN.TIPO_CODBAR\n"
                                  " WHERE CODIGO_BARRA_PADRAO = 1\n"
@@ -31,7 +32,7 @@ bool ExisteOutroTipoPadrao(double CodigoBanco, double IdTipoCodBar) {
 
 void ExcluiCamposTipo(const QVariant &IdTipoCodBar) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.SetText(
         QStringLiteral("DELETE /*PRG# 3467*/ FROM KOVRA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"));
     q.ParamByName(QStringLiteral("ID_TIPO_CODBAR")).SetValue(IdTipoCodBar);

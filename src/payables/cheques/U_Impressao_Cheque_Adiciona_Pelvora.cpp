@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 
@@ -16,7 +17,7 @@ namespace {
 db::Query *consulta(ui::Component *owner, const char *nome, const QString &filtro) {
     auto *q = new db::Query(owner); // the owner frees it
     q->SetName(QLatin1String(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SetDatabaseName(db::kQueryDatabase);
     q->SQL.SetText(
         QStringLiteral("SELECT /*PRG #4163*/ M.DOCUMENTO, M.NOMINAL, M.VALOR, M.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
                        "  FROM KOVRA_FIN.Movimento_Bancario M\n"
@@ -134,7 +135,7 @@ void TF_Impressao_Cheque_Adiciona_Pelvora::B_OKClick(ui::TObject *) {
     if (!atual || !atual->Active() || atual->IsEmpty()) return;
     const qint64 movimento = atual->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger();
     db::Query fila;
-    fila.SetDatabaseName(QStringLiteral("Data_Base"));
+    fila.SetDatabaseName(db::kQueryDatabase);
     fila.SQL.SetText(QStringLiteral(
         "SELECT /*PRG #4163*/ imprime FROM work_cheque WHERE sequencial_movimento_bancario = :sequencial"));
     fila.ParamByName(QStringLiteral("sequencial")).SetAsInteger(movimento);

@@ -3,6 +3,7 @@
 // platform
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
@@ -124,7 +125,7 @@ void TF_Impressao_Cheque_Pelvora::createControls() {
 
     TB_Work_Cheque = new db::Table(this); // the form frees it
     TB_Work_Cheque->SetName(QStringLiteral("TB_Work_Cheque"));
-    TB_Work_Cheque->SetDatabaseName(QStringLiteral("Data_Base"));
+    TB_Work_Cheque->SetDatabaseName(db::kQueryDatabase);
     TB_Work_Cheque->SetTableName(QStringLiteral("WORK_CHEQUE"));
     TB_Work_Cheque->SetIndexFieldNames(QStringLiteral("DOCUMENTO;SEQUENCIAL_MOVIMENTO_BANCARIO"));
     DS_Work_Cheque = new db::DataSource(this); // the form frees it
@@ -156,7 +157,7 @@ void TF_Impressao_Cheque_Pelvora::createControls() {
 void TF_Impressao_Cheque_Pelvora::createQueries() {
     TB_Banco = new db::Table(this); // the form frees it
     TB_Banco->SetName(QStringLiteral("TB_Banco"));
-    TB_Banco->SetDatabaseName(QStringLiteral("Data_Base"));
+    TB_Banco->SetDatabaseName(db::kQueryDatabase);
     TB_Banco->SetTableName(QStringLiteral("KOVRA_FIN.BANCO"));
     TB_Banco->SetIndexFieldNames(QStringLiteral("CODIGO_BANCO"));
 
@@ -277,7 +278,7 @@ void TF_Impressao_Cheque_Pelvora::FormDestroy(ui::TObject *Sender) {
     TF_Single_Form::FormDestroy(Sender);
     TB_Work_Cheque->Close();
     db::Query drop;
-    drop.SetDatabaseName(QStringLiteral("Data_Base"));
+    drop.SetDatabaseName(db::kQueryDatabase);
     drop.SQL.SetText(QStringLiteral("DROP table work_cheque"));
     drop.ExecSQL();
     if (F_Modifica) {
@@ -290,7 +291,7 @@ void TF_Impressao_Cheque_Pelvora::FormDestroy(ui::TObject *Sender) {
 // connection of the same user stays, and a crash leaves nothing behind.
 void TF_Impressao_Cheque_Pelvora::criaWorkCheque() {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.SetText(QStringLiteral("DROP table work_cheque"));
     try {
         q.ExecSQL();

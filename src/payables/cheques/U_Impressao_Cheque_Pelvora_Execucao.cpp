@@ -5,6 +5,7 @@
 // platform
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Math.h"
@@ -364,7 +365,7 @@ void TF_Impressao_Cheque_Pelvora::B_ChequeClick(ui::TObject *) {
     const QList<qint64> impressos = ChavesDaClausula(clausula_in_movimento);
     if (!impressos.isEmpty()) {
         db::Query fila;
-        fila.SetDatabaseName(QStringLiteral("Data_Base"));
+        fila.SetDatabaseName(db::kQueryDatabase);
         fila.SQL.SetText(QStringLiteral("UPDATE /*PRG #4163*/ WORK_CHEQUE SET IMPRIME = 0 WHERE ") +
                          ClausulaIn(QStringLiteral("sequencial_movimento_bancario"), impressos));
         BindChaves(fila, impressos);

@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
 
@@ -110,7 +111,7 @@ QString LugarDataRecibo(const QString &Cidade, const QString &Data) {
 
 TF_Recibo_Cheque::TF_Recibo_Cheque() : Q_Recibo(std::make_unique<db::Query>()) {
     Q_Recibo->SetName(QStringLiteral("Q_Recibo"));
-    Q_Recibo->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Recibo->SetDatabaseName(db::kQueryDatabase);
     ppRecibo.setDataSet(Q_Recibo.get());
     Extenso1.SetCurrency(
         {QStringLiteral("real"), QStringLiteral("reais"), QStringLiteral("centavo"), QStringLiteral("centavos")});

@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/report/Output.h"
 #include "platform/rtl/Format.h"
 #include "platform/ui/Application.h"
@@ -83,7 +84,7 @@ QString SqlRelacaoCheques(int Movimentos) {
 
 TF_Rel_Cheque_Emitido::TF_Rel_Cheque_Emitido() : Q_Relatorio(std::make_unique<db::Query>()) {
     Q_Relatorio->SetName(QStringLiteral("Q_Relatorio"));
-    Q_Relatorio->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Relatorio->SetDatabaseName(db::kQueryDatabase);
     ppRelatorio.setDataSet(Q_Relatorio.get());
     createControls();
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
@@ -129,7 +130,7 @@ void TF_GerarParcelasContasPagar::EditEmpresaLocalExit(ui::TObject *) {
         return;
     }
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign({QStringLiteral("SELECT /*PRG#6123*/ Razao_social FROM KOVRA_FIS.EMPRESA"),
                   QStringLiteral(" WHERE codigo_empresa = :codigo_empresa")});
     q.ParamByName(QStringLiteral("codigo_empresa")).SetAsString(codigo);

@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Math.h"
 #include "platform/ui/Dialogs.h"
@@ -214,7 +215,7 @@ void CopiaTitulo(const QVariant &Novo, const QVariant &Fonte, rtl::TDateTime ven
                  const QString &numero, const QString &origem, bool previsao, const QVariant &local,
                  const std::optional<rtl::TDateTime> &emissao) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     const QString colunas = QString::fromLatin1(kColunasCopiadas);
     q.SQL.Assign(
         {QStringLiteral("BEGIN"), QStringLiteral("  INSERT /*PRG#6123*/ INTO KOVRA_FIN.TITULO_PAGAR"),
@@ -322,7 +323,7 @@ bool GeraParcelas(const PedidoParcelas &pedido, GeracaoParcelas &g) {
         }
         // 5.9 and 5.10: the title and its split commit together, so an instalment never stands
         // without its split; a failure of either rolls that instalment back alone.
-        db::Database *banco = db::Database::Find(QStringLiteral("Data_Base"));
+        db::Database *banco = db::Database::Find(db::kQueryDatabase);
         if (!banco) db::DatabaseError(QStringLiteral("Unknown database: Data_Base"));
         const bool propria = !banco->InTransaction();
         if (propria) banco->StartTransaction();

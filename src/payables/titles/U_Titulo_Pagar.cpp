@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Text.h"
@@ -95,7 +96,7 @@ QString sn(ui::TCheckBox *c) { return c->Checked() ? QStringLiteral("S") : QStri
 db::Query *consulta(ui::Component *owner, const char *name, const QStringList &sql) {
     auto *q = new db::Query(owner); // the form frees it
     q->SetName(QLatin1String(name));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SetDatabaseName(db::kQueryDatabase);
     q->SQL.SetText(sql.join(u'\n'));
     return q;
 }

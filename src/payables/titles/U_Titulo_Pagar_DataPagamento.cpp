@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/report/Output.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
@@ -135,7 +136,7 @@ void advertencia(const QString &texto) {
 QVariant UltimoPagamento(const QVariant &titulo) {
     std::unique_ptr<db::Query> q;
     q = std::make_unique<db::Query>();
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SetDatabaseName(db::kQueryDatabase);
     q->SQL.SetText(QStringLiteral(
         "SELECT /*PRG #4044*/ MAX(D.DATA_PAGAMENTO) DATA_PAGAMENTO\n"
         "  FROM (SELECT TRUNC(P.DATA_PAGAMENTO) DATA_PAGAMENTO FROM KOVRA_FIN.PAGAMENTO_TITULO P\n"

@@ -1,6 +1,7 @@
 #include "payables/titles/U_Titulo_Pagar_DataPagamento.h"
 
 // platform
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 
 #include <initializer_list>
@@ -236,7 +237,7 @@ const char *const kReciboLayoutA[] = {
 db::Query *consulta(ui::Component *dono, const char *nome, std::initializer_list<std::span<const char *const>> partes) {
     auto *q = new db::Query(dono); // the dialog frees it
     q->SetName(QLatin1String(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SetDatabaseName(db::kQueryDatabase);
     QStringList linhas;
     for (std::span<const char *const> parte : partes)
         for (const char *linha : parte) linhas << QString::fromUtf8(linha);

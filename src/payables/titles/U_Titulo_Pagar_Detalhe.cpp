@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 
 // foundation
 #include "foundation/RotinasBancoDados.h"
@@ -184,7 +185,7 @@ void TF_Titulo_Pagar_Detalhe::createFavorecido() {
     TextoDados(this, p, "DBText_ContaFavorecido", DS_TituloPagar, "CONTA_CORRENTE_FAV", 500, 70, 120);
     Q_Aux = new db::Query(this); // the form frees it
     Q_Aux->SetName(QStringLiteral("Q_Aux"));
-    Q_Aux->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Aux->SetDatabaseName(db::kQueryDatabase);
     Q_Aux->SQL.Assign({QStringLiteral("SELECT DECODE(:TIPO_ENTIDADE, 'J', C.MASCARA_CNPJ, 'F', C.MASCARA_CPF) MASCARA"),
                        QStringLiteral("  FROM KOVRA.CONFIG_KOVRA C")});
 }

@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/SqlExecutor.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/rtl/Exceptions.h"
@@ -159,7 +160,7 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost(db::DataSet *DataSet
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw rtl::EInOutError(arquivo.errorString() + QStringLiteral(": ") + caminho);
-    db::Database *base = a.database() ? a.database() : db::Database::Find(QStringLiteral("Data_Base"));
+    db::Database *base = a.database() ? a.database() : db::Database::Find(db::kQueryDatabase);
     const qint64 maior = base ? MaiorArquivoAnexo(*base) : std::numeric_limits<qint64>::max();
     if (arquivo.size() > maior) {
         const QString mascara = QStringLiteral("#,##0");
@@ -198,7 +199,7 @@ QByteArray LeArquivoAnexo(QFile &Arquivo, const QString &Caminho) {
 
 void GravaArquivoAnexo(const QVariant &Id, const QByteArray &Bytes) {
     db::Query b;
-    b.SetDatabaseName(QStringLiteral("Data_Base"));
+    b.SetDatabaseName(db::kQueryDatabase);
     b.SQL.Assign({QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_ANEXOS"), QStringLiteral("   SET ARQUIVO = :ARQUIVO"),
                   QStringLiteral("WHERE ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS")});
     b.ParamByName(QStringLiteral("ARQUIVO")).SetAsBlob(Bytes);
@@ -256,7 +257,7 @@ void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(u
     if (Q_TituloPagarAnexos->IsEmpty()) return;
     const QString pasta = SubpastaTemporaria(QStringLiteral("DREMOLAN"));
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign({QStringLiteral("SELECT NOME_ARQUIVO, ARQUIVO FROM KOVRA_FIN.TITULO_PAGAR_ANEXOS WHERE "
                                  "ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS")});
     q.ParamByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS"))

@@ -3,6 +3,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Menus.h"
 
@@ -113,7 +114,7 @@ QStringList SqlTotalModalidade() {
 void TF_Titulo_Pagar_Detalhe::createAbaModalidade() {
     Q_Titulo_Modalidade = new db::Query(this); // the form frees the tab's components
     Q_Titulo_Modalidade->SetName(QStringLiteral("Q_Titulo_Modalidade"));
-    Q_Titulo_Modalidade->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Titulo_Modalidade->SetDatabaseName(db::kQueryDatabase);
     Q_Titulo_Modalidade->SQL.Assign(SqlTituloModalidade());
     Q_Titulo_Modalidade->SetCachedUpdates(true);
     Upd_Titulo_Modalidade = new db::UpdateSQL(this);
@@ -141,7 +142,7 @@ void TF_Titulo_Pagar_Detalhe::createAbaModalidade() {
     DS_Titulo_Modalidade->SetDataSet(Q_Titulo_Modalidade);
     Q_Total_Modalidade = new db::Query(this);
     Q_Total_Modalidade->SetName(QStringLiteral("Q_Total_Modalidade"));
-    Q_Total_Modalidade->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Total_Modalidade->SetDatabaseName(db::kQueryDatabase);
     Q_Total_Modalidade->SQL.Assign(SqlTotalModalidade());
 
     Rotulo(this, TabSheet4, "Label_ValorCarteira", QStringLiteral("Valor Carteira"), 260, 12);
@@ -278,7 +279,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(db::DataSet *d) {
     campo("VALOR").SetAsFloat(
         ValorNovaModalidade(titulo.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).AsFloat(), TotaisDaModalidade()));
     db::Query fornecedor;
-    fornecedor.SetDatabaseName(QStringLiteral("Data_Base"));
+    fornecedor.SetDatabaseName(db::kQueryDatabase);
     fornecedor.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ TIPO_CONTA FROM KOVRA_MAT.FORNECEDOR"),
                            QStringLiteral(" WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR")});
     fornecedor.ParamByName(QStringLiteral("CODIGO_FORNECEDOR"))

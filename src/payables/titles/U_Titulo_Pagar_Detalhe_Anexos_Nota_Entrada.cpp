@@ -3,6 +3,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
+#include "platform/db/QueryDatabase.h"
 
 // this subsystem
 #include "payables/banks/Controles.h"
@@ -21,7 +22,7 @@ void TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::createControls() {
     SetClientSize(640, 320);
     Q_NotaEntradaAnexos = new db::Query(this); // the form frees it
     Q_NotaEntradaAnexos->SetName(QStringLiteral("Q_NotaEntradaAnexos"));
-    Q_NotaEntradaAnexos->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_NotaEntradaAnexos->SetDatabaseName(db::kQueryDatabase);
     Q_NotaEntradaAnexos->SQL.Assign({
         QStringLiteral("SELECT /*PRG #4044*/ 'N' TIPO, 'Nota Entrada' ORIGEM, A.ID_NOTA_ENTRADA_ANEXOS ID_ANEXO,"),
         QStringLiteral("       A.DESCRICAO, A.NOME_ARQUIVO"),
@@ -87,7 +88,7 @@ void TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::cxGridAnexosDBTVNOME_ARQUIVOPr
     db::Query &a = *Q_NotaEntradaAnexos;
     if (a.IsEmpty()) return;
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     if (a.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("N"))
         q.SQL.Assign({QStringLiteral("SELECT NOME_ARQUIVO, ARQUIVO FROM KOVRA_MAT.NOTA_ENTRADA_ANEXOS "
                                      "WHERE ID_NOTA_ENTRADA_ANEXOS = :ID_ANEXO")});

@@ -7,6 +7,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Text.h"
@@ -31,7 +32,7 @@ QString texto(const db::DataSet &t, const char *nome) { return t.FieldByName(QLa
 
 std::unique_ptr<db::Query> consulta(std::initializer_list<const char *> sql) {
     auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SetDatabaseName(db::kQueryDatabase);
     QStringList linhas;
     for (const char *l : sql) linhas << QString::fromUtf8(l);
     q->SQL.Assign(linhas);

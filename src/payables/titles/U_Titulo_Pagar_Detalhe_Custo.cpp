@@ -3,6 +3,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Graphics.h"
@@ -37,7 +38,7 @@ QString usuario() { return rtl::UpperCase(rtl::Trim(foundation::UsuarioBanco()))
 
 bool existe(const QStringList &sql, const QList<QPair<const char *, QVariant>> &valores) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign(sql);
     for (const auto &[nome, valor] : valores) q.ParamByName(QLatin1String(nome)).SetValue(valor);
     q.Open();
@@ -46,7 +47,7 @@ bool existe(const QStringList &sql, const QList<QPair<const char *, QVariant>> &
 
 QString umTexto(const QStringList &sql, const QList<QPair<const char *, QVariant>> &valores) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign(sql);
     for (const auto &[nome, valor] : valores) q.ParamByName(QLatin1String(nome)).SetValue(valor);
     q.Open();
@@ -127,7 +128,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::createControls() {
 
     Q_ContaContabil = new db::Query(this); // the form frees it
     Q_ContaContabil->SetName(QStringLiteral("Q_ContaContabil"));
-    Q_ContaContabil->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_ContaContabil->SetDatabaseName(db::kQueryDatabase);
     Q_ContaContabil->SQL.Assign(SqlContaContabil());
     FirstTabField = DBEdit1;
 }
@@ -273,7 +274,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(ui::TObject *) {
         valores << qMakePair("empenho", inteiro(empenho)) << qMakePair("empresa", empresa);
     }
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign(sql);
     for (const auto &[nome, valor] : valores) q.ParamByName(QLatin1String(nome)).SetValue(valor);
     q.Open();

@@ -5,6 +5,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Text.h"
 
 // foundation
@@ -35,7 +36,7 @@ QVariant inteiro(const QVariant &v) {
 // Whether the statement returns a row, its named values bound.
 bool existe(const QStringList &sql, const QList<QPair<const char *, QVariant>> &valores) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign(sql);
     for (const auto &[nome, valor] : valores) q.ParamByName(QLatin1String(nome)).SetValue(valor);
     q.Open();
@@ -252,7 +253,7 @@ QStringList SqlContaContabil() {
 
 std::optional<ContaContabil> ContaContabilDoEmpenho(const QVariant &Empenho, const QVariant &Empresa) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign(SqlContaContabil());
     q.ParamByName(QStringLiteral("codigo_empenho")).SetValue(inteiro(Empenho));
     q.ParamByName(QStringLiteral("codigo_empresa")).SetValue(Empresa);
@@ -270,7 +271,7 @@ std::optional<ContaContabil> ContaContabilDoEmpenho(const QVariant &Empenho, con
 
 PrazoMinimo PrazoMinimoCusto(const db::DataSet &Titulo, const QVariant &Empenho) {
     db::Query p;
-    p.SetDatabaseName(QStringLiteral("Data_Base"));
+    p.SetDatabaseName(db::kQueryDatabase);
     p.SQL.Assign(linhas({"SELECT /*PRG #4044*/ dias_minimo_vencimento,",
                          "       trunc(:data_vencimento) - trunc(:data_emissao) dias", "  FROM KOVRA_FIN.PARAMETROS",
                          " WHERE CODIGO_EMPRESA = :empresa"}));
@@ -288,7 +289,7 @@ PrazoMinimo PrazoMinimoCusto(const db::DataSet &Titulo, const QVariant &Empenho)
     if (!Titulo.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) r.minimo = 0;
 
     db::Query e;
-    e.SetDatabaseName(QStringLiteral("Data_Base"));
+    e.SetDatabaseName(db::kQueryDatabase);
     e.SQL.Assign(
         linhas({"SELECT /*PRG #4044*/ NVL(MIN(dias_minimo_vencimento), -1)", "  FROM kovra_fin.parametros_empenho",
                 " WHERE CODIGO_EMPRESA = :empresa", "   AND CODIGO_EMPENHO = :empenho"}));

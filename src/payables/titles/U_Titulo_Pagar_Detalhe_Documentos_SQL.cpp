@@ -6,6 +6,7 @@
 
 // platform
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 
 namespace kf::payables {
 
@@ -13,7 +14,7 @@ namespace {
 
 void monta(db::Query &q, const char *nome, const QStringList &sql) {
     q.SetName(QLatin1String(nome));
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign(sql);
 }
 

@@ -5,6 +5,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Graphics.h"
 
@@ -371,7 +372,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
     if (emEdicao() && campo("ORIGEM").IsNull()) campo("ORIGEM").SetAsString(QStringLiteral("M")); // 13
 
     db::Query pedido; // 14
-    pedido.SetDatabaseName(QStringLiteral("Data_Base"));
+    pedido.SetDatabaseName(db::kQueryDatabase);
     pedido.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ pedido_cheque FROM KOVRA_FIN.TITULO_PAGAR "),
                        QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo ")});
     pedido.ParamByName(QStringLiteral("sequencial_titulo")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
@@ -399,7 +400,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
         EmpresaPorReplicacao();
         if (aprovadoOuVisto) { // 17
             db::Query f;
-            f.SetDatabaseName(QStringLiteral("Data_Base"));
+            f.SetDatabaseName(db::kQueryDatabase);
             f.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM KOVRA_RH.FUNCIONARIO"),
                           QStringLiteral("WHERE USERNAME = USER")});
             f.Open();
@@ -416,7 +417,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
     AtivaDesativaControle();
     if (metodoC) { // 20
         db::Query d;
-        d.SetDatabaseName(QStringLiteral("Data_Base"));
+        d.SetDatabaseName(db::kQueryDatabase);
         d.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ trunc(:data_vencimento_original) - trunc(sysdate) dias,"
                                      " numero_recno_dataflex, situacao_aprovacao"),
                       QStringLiteral("FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial")});

@@ -4,6 +4,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Graphics.h"
@@ -58,7 +59,7 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(ui::TObject *Sender) {
 bool TF_Titulo_Pagar_Detalhe::minimoVencimentoRecusa() {
     db::Query &t = *MainTable;
     db::Query p;
-    p.SetDatabaseName(QStringLiteral("Data_Base"));
+    p.SetDatabaseName(db::kQueryDatabase);
     p.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ dias_minimo_vencimento,"),
                   QStringLiteral("       trunc(:data_vencimento) - trunc(:data_emissao) dias"),
                   QStringLiteral("  FROM KOVRA_FIN.PARAMETROS"), QStringLiteral(" WHERE CODIGO_EMPRESA = :empresa")});
@@ -71,7 +72,7 @@ bool TF_Titulo_Pagar_Detalhe::minimoVencimentoRecusa() {
     if (!t.UpdatesPending() && !foundation::RegistroAlterado(&t)) return false;
 
     db::Query e;
-    e.SetDatabaseName(QStringLiteral("Data_Base"));
+    e.SetDatabaseName(db::kQueryDatabase);
     e.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ NVL(MIN(PE.dias_minimo_vencimento), -1)"),
                   QStringLiteral("  FROM kovra_fin.parametros_empenho PE, KOVRA_FIN.CUSTO_TITULO_PAGAR C"),
                   QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :titulo"),

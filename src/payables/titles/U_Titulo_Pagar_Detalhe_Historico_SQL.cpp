@@ -5,6 +5,7 @@
 
 // platform
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 
 namespace kf::payables {
 
@@ -137,7 +138,7 @@ QString moedaInternacional2() {
 
 void monta(db::Query &q, const char *nome, const QStringList &sql) {
     q.SetName(QLatin1String(nome));
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign(sql);
 }
 
@@ -172,7 +173,7 @@ QString SqlHistoricoPagamento() {
 
 void MontaQ_Baixa(db::Query &Q_Baixa) {
     Q_Baixa.SetName(QStringLiteral("Q_Baixa"));
-    Q_Baixa.SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Baixa.SetDatabaseName(db::kQueryDatabase);
     Q_Baixa.SQL.SetText(SqlHistoricoPagamento());
 }
 

@@ -6,6 +6,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Text.h"
@@ -113,7 +114,7 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(ui::TObject *) {
     if (o.IsEmpty()) return;
     const QString usuario = foundation::UsuarioBanco();
     db::Query d;
-    d.SetDatabaseName(QStringLiteral("Data_Base"));
+    d.SetDatabaseName(db::kQueryDatabase);
     d.SQL.Assign({QStringLiteral("SELECT  PERMITE_EXCLUIR_OCORRENCIA,"),
                   QStringLiteral("        KOVRA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(:id_ocorrencia_pagar) "
                                  "PERMISSAO_USUARIO"),
@@ -190,7 +191,7 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(db::DataSet *Dat
         rtl::Abort();
     }
     db::Query a;
-    a.SetDatabaseName(QStringLiteral("Data_Base"));
+    a.SetDatabaseName(db::kQueryDatabase);
     a.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ O.ATUALIZA_TITULO,"),
                   QStringLiteral("       (SELECT MAX(H.DATA_CRIACAO)"),
                   QStringLiteral("          FROM KOVRA_FIN.HISTORICO_OCORRENCIA H, KOVRA_FIN.OCORRENCIA_PAGAR P"),

@@ -7,6 +7,7 @@
 // platform
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Graphics.h"
@@ -133,7 +134,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(ui::TObject *) {
 void TF_Titulo_Pagar_Detalhe::desvinculaNotasEntrada() {
     const QVariant chave = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     db::Database &base = *q.database();
     auto executa = [&](const QStringList &sql) {
         q.SQL.Assign(sql);
@@ -177,7 +178,7 @@ void TF_Titulo_Pagar_Detalhe::B_ContratoClick(ui::TObject *) { Pesquisa(Pesquisa
 void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(ui::TObject *) {
     if (valorOrigem() != QLatin1String("T") || DBEdit18->Text().isEmpty()) return;
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign({QStringLiteral(" select /*PRG #4044*/ id_contrato"),
                   QStringLiteral(" from   kovra_fin.contrato      C,"),
                   QStringLiteral("        kovra_fin.tipo_contrato T"),

@@ -7,6 +7,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Convert.h"
@@ -36,7 +37,7 @@ QString usuarioSessao() { return rtl::Trim(foundation::UsuarioBanco()); }
 
 std::optional<double> umValor(const QStringList &sql, const QString &usuario) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign(sql);
     q.ParamByName(QStringLiteral("usuario")).SetAsString(usuario);
     q.Open();
@@ -126,7 +127,7 @@ void TF_Titulo_Pagar_Detalhe::createCusto() {
 
     Q_Total_Custo = new db::Query(this); // the form frees it
     Q_Total_Custo->SetName(QStringLiteral("Q_Total_Custo"));
-    Q_Total_Custo->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Total_Custo->SetDatabaseName(db::kQueryDatabase);
     Q_Total_Custo->SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ SUM(C.VALOR) VALOR_DISTRIBUIDO,"),
                                QStringLiteral("       T.VALOR - SUM(C.VALOR) A_DISTRIBUIR"),
                                QStringLiteral("  FROM KOVRA_FIN.CUSTO_TITULO_PAGAR C, KOVRA_FIN.TITULO_PAGAR T"),
@@ -328,7 +329,7 @@ bool TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     const QString mascara = QStringLiteral("##,###,###,##0.00");
     const QString T = rtl::FormatFloat(mascara, t.FieldByName(QStringLiteral("VALOR")).AsFloat());
     db::Query s;
-    s.SetDatabaseName(QStringLiteral("Data_Base"));
+    s.SetDatabaseName(db::kQueryDatabase);
     s.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ SUM(VALOR) TOTAL FROM KOVRA_FIN.CUSTO_TITULO_PAGAR "),
                   QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo ")});
     s.ParamByName(QStringLiteral("sequencial_titulo"))
@@ -360,7 +361,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
         // The invoice's routine may read the stored value, so it is written first; a refused or failed
         // save puts the stored value back, so the title is never left changed but unsaved.
         db::Query le;
-        le.SetDatabaseName(QStringLiteral("Data_Base"));
+        le.SetDatabaseName(db::kQueryDatabase);
         le.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ VALOR FROM KOVRA_FIN.TITULO_PAGAR"),
                        QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
         le.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
@@ -368,7 +369,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
         const QVariant guardado = le.Fields(0).Value();
         auto grava = [&](const QVariant &valor) {
             db::Query u;
-            u.SetDatabaseName(QStringLiteral("Data_Base"));
+            u.SetDatabaseName(db::kQueryDatabase);
             u.SQL.Assign({QStringLiteral("UPDATE /*PRG #4044*/ KOVRA_FIN.TITULO_PAGAR SET VALOR = :VALOR"),
                           QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
             u.ParamByName(QStringLiteral("VALOR")).SetValue(valor);
@@ -384,7 +385,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
         }
     }
     db::Query b;
-    b.SetDatabaseName(QStringLiteral("Data_Base"));
+    b.SetDatabaseName(db::kQueryDatabase);
     b.SQL.Assign({QStringLiteral("BEGIN "),
                   QStringLiteral("KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"
                                  ":SEQUENCIAL_TITULO_PAGAR,:DATA_VENCIMENTO); "),
@@ -404,7 +405,7 @@ void TF_Titulo_Pagar_Detalhe::MostraDescricaoTabela() {
     QString descricao;
     if (ok) {
         db::Query q;
-        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SetDatabaseName(db::kQueryDatabase);
         q.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ t.descricao FROM kovra_ger.tabela_rateio t"),
                       QStringLiteral(" WHERE t.id_tabela_rateio = :id_tabela_rateio")});
         q.ParamByName(QStringLiteral("id_tabela_rateio")).SetAsInteger(id);
@@ -444,7 +445,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(ui::TObject *) {
                        ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) != ui::mrYes)
         return;
     db::Query b;
-    b.SetDatabaseName(QStringLiteral("Data_Base"));
+    b.SetDatabaseName(db::kQueryDatabase);
     b.SQL.Assign({QStringLiteral(" begin     "),
                   QStringLiteral("   kovra_ger.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio, "
                                  ":p_sequencial_titulo_pagar); "),

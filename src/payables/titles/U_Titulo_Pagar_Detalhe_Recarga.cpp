@@ -5,6 +5,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/UpdateSQL.h"
 
 namespace kf::payables {
@@ -35,7 +36,7 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
     };
     try {
         db::Query q;
-        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SetDatabaseName(db::kQueryDatabase);
         q.SQL.Assign({QStringLiteral("SELECT /*PRG #4043*/ T.*, E.CODIGO_ESPECIE,"),
                       QStringLiteral("       KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, "
                                      "TRUNC(SYSDATE)) VALOR_LIQUIDO,"),

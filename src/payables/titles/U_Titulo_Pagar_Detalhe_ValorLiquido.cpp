@@ -4,6 +4,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Math.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Dialogs.h"
@@ -95,7 +96,7 @@ double ArredondaValor(std::uint8_t Casas, double Valor) {
 
 double CotacaoIndiceHoje(const QVariant &Indice) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign({QStringLiteral("SELECT KOVRA_FIN.VALOR_INDICE(:INDICE, :DATA) FROM DUAL")});
     q.ParamByName(QStringLiteral("INDICE")).SetValue(Indice);
     q.ParamByName(QStringLiteral("DATA")).SetAsDate(rtl::DateOf(foundation::DataServidor()));
@@ -105,7 +106,7 @@ double CotacaoIndiceHoje(const QVariant &Indice) {
 }
 
 void MontaQ_ValorAtualizado(db::Query &q) {
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign({
         QStringLiteral("select /* PRG #4044 */ KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, "
                        "TRUNC(SYSDATE) )  valor_atualizado"),
@@ -115,7 +116,7 @@ void MontaQ_ValorAtualizado(db::Query &q) {
 }
 
 void MontaQ_Cotacao(db::Query &q) {
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Assign({
         QStringLiteral(
             "SELECT DECODE(:ORIGEM, 'T', :VALOR, KOVRA_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE)) VALOR_CAMBIO,"),

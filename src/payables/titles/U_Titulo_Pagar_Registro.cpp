@@ -5,6 +5,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
@@ -26,7 +27,7 @@ db::Field &campo(db::DataSet &d, const char *nome) { return d.FieldByName(QLatin
 
 QVariant primeiro(const QStringList &sql, const QList<std::pair<const char *, QVariant>> &parametros = {}) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.SetText(sql.join(u'\n'));
     for (const auto &[nome, v] : parametros) q.ParamByName(QLatin1String(nome)).SetValue(v);
     q.Open();
@@ -91,7 +92,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::DataSet *DataSet) {
     // The first kind allowed to the user: DUP, then TIT, then any other.
     const QString usuario = rtl::AnsiUpperCase(rtl::Trim(foundation::UsuarioBanco()));
     db::Query especie;
-    especie.SetDatabaseName(QStringLiteral("Data_Base"));
+    especie.SetDatabaseName(db::kQueryDatabase);
     especie.SQL.SetText(QStringList{
         QStringLiteral("SELECT /*PRG #4043*/ E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO"),
         QStringLiteral("  FROM KOVRA_FIN.ESPECIE_TITULO E, KOVRA_FIN.ESPECIE_TITULO_USUARIO U"),
@@ -147,7 +148,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(db::DataSet *DataSet) {
     campo(t, "VALOR_LIQUIDO").SetDisplayFormat(QStringLiteral("##,###,##0.00"));
     if (TF_Titulo_Pagar_Detalhe *editor = Editor()) ajustaOrigemDoEditor(*editor, t);
     db::Query armazenado;
-    armazenado.SetDatabaseName(QStringLiteral("Data_Base"));
+    armazenado.SetDatabaseName(db::kQueryDatabase);
     armazenado.SQL.SetText(QStringList{
         QStringLiteral("SELECT /*PRG #4043*/ T.SITUACAO_APROVACAO, T.DATA_VENCIMENTO,"),
         QStringLiteral("       DECODE(T.SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado', 'A', 'Aprovado',"

@@ -4,6 +4,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Text.h"
@@ -32,7 +33,7 @@ bool vazio(ContextoRegra &c, const char *nome) {
 // One value of a statement on "Data_Base", its parameters bound by name; Null without a row.
 QVariant valor(const QStringList &sql, const QList<std::pair<const char *, QVariant>> &parametros) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.SetText(sql.join(u'\n'));
     for (const auto &[nome, v] : parametros) q.ParamByName(QLatin1String(nome)).SetValue(v);
     q.Open();

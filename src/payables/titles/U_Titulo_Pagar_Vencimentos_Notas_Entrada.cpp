@@ -3,6 +3,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
+#include "platform/db/QueryDatabase.h"
 
 // this subsystem
 #include "payables/banks/Controles.h"
@@ -50,7 +51,7 @@ void TF_Titulo_Pagar_Vencimentos_Notas_Entrada::createControls() {
     SetClientSize(800, 300);
     Q_VencimentosNotaEntrada = new db::Query(this); // the form frees it
     Q_VencimentosNotaEntrada->SetName(QStringLiteral("Q_VencimentosNotaEntrada"));
-    Q_VencimentosNotaEntrada->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_VencimentosNotaEntrada->SetDatabaseName(db::kQueryDatabase);
     Q_VencimentosNotaEntrada->SQL.Assign({
         QStringLiteral("/* PRG #7927 */"),
         QString::fromUtf8(KF_VENCIMENTO_COLUNAS),

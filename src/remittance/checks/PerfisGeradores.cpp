@@ -88,73 +88,99 @@ void recusasHSBC(const ItemRow &item, AmbienteRegras &ambiente, const std::funct
 }
 
 constexpr UsoRegra kRegrasBradesco[] = {
-    {"R1", Titulos},
-    {"R2", Titulos},
-    {"R3", Titulos},
-    {"R4", Todos},
-    {"R6", Todos, "03 07 08 31"},
-    {"R7", Todos, "31@237 01 05"},
-    {"R8", Todos},
-    {"R9", Todos, "03 07 08"},
-    {"R10", Todos},
-    {"R12", Todos},
-    {"R13", Titulos},
-    {"R14", Todos},
-    {"R15", Todos},
+    {"TituloLiquidado", Titulos},
+    {"CnpjInvalido", Titulos},
+    {"CpfInvalido", Titulos},
+    {"ModalidadeVazia", Todos},
+    {"BancoFornecedorVazio", Todos, "03 07 08 31"},
+    {"AgenciaContaDigitosVazios", Todos, "31@237 01 05"},
+    {"AgenciaDigitoVazios", Todos},
+    {"AgenciaContaDigitoContaVazios", Todos, "03 07 08"},
+    {"CarteiraZeroBradesco", Todos},
+    {"NossoNumeroZero", Todos},
+    {"NumeroTituloNaoNumerico", Titulos},
+    {"CodigoBarrasIncompleto", Todos},
+    {"FatorVencimentoZero", Todos},
 };
-constexpr UsoRegra kRegrasSafra[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R4", Titulos}};
+constexpr UsoRegra kRegrasSafra[] = {
+    {"TituloLiquidado", Titulos}, {"CnpjInvalido", Titulos}, {"CpfInvalido", Titulos}, {"ModalidadeVazia", Titulos}};
 constexpr UsoRegra kRegrasBrasil[] = {
-    {"R1", Titulos}, {"R4", Todos}, {"R16", Titulos}, {"R17", Titulos}, {"R18", Titulos}, {"R19", Titulos},
+    {"TituloLiquidado", Titulos},
+    {"ModalidadeVazia", Todos},
+    {"CartaoSalarioForaDeSalarios", Titulos},
+    {"PoupancaEmPagamentoFornecedor", Titulos},
+    {"TituloBBForaDeDiversos", Titulos},
+    {"TituloBBSemCampoLivre", Titulos},
 };
-// The title rules first, R4 for every item last.
-constexpr UsoRegra kRegrasCitiBank[] = {
-    {"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R20", Titulos}, {"R4", Todos}};
+// The title rules first, ModalidadeVazia for every item last.
+constexpr UsoRegra kRegrasCitiBank[] = {{"TituloLiquidado", Titulos},
+                                        {"CnpjInvalido", Titulos},
+                                        {"CpfInvalido", Titulos},
+                                        {"ChequeAdministrativoSemFilial", Titulos},
+                                        {"ModalidadeVazia", Todos}};
 constexpr UsoRegra kRegrasHSBC[] = {
-    {"R1", Titulos},
-    {"R2", Titulos},
-    {"R3", Titulos},
-    {"R4", Todos},
-    {"R6", Todos, "01 02 03 05 07 30 31 34"},
-    {"R7", Todos, {}, 'H'},
-    {"R8", Todos, {}, 'H'},
-    {"R11", Todos},
-    {"R12", Todos, {}, 'H'},
+    {"TituloLiquidado", Titulos},
+    {"CnpjInvalido", Titulos},
+    {"CpfInvalido", Titulos},
+    {"ModalidadeVazia", Todos},
+    {"BancoFornecedorVazio", Todos, "01 02 03 05 07 30 31 34"},
+    {"AgenciaContaDigitosVazios", Todos, {}, 'H'},
+    {"AgenciaDigitoVazios", Todos, {}, 'H'},
+    {"CarteiraZeroHsbc", Todos},
+    {"NossoNumeroZero", Todos, {}, 'H'},
 };
-// The title rules first, R4 for every item last: a title without modality and service logs R5,
-// R21, R4.
-constexpr UsoRegra kRegrasItau[] = {{"R1", Titulos},  {"R2", Titulos},  {"R3", Titulos}, {"R5", Titulos},
-                                    {"R21", Titulos}, {"R22", Titulos}, {"R4", Todos}};
-constexpr UsoRegra kRegrasReal[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R5", Todos}};
-// The title rules first, R4 for every item last.
+// The title rules first, ModalidadeVazia for every item last: a title without modality and service logs
+// ModalidadeLancamentoVazia, TipoServicoVazio, ModalidadeVazia.
+constexpr UsoRegra kRegrasItau[] = {{"TituloLiquidado", Titulos},  {"CnpjInvalido", Titulos},
+                                    {"CpfInvalido", Titulos},      {"ModalidadeLancamentoVazia", Titulos},
+                                    {"TipoServicoVazio", Titulos}, {"PagamentoSemLinhaDigitavel", Titulos},
+                                    {"ModalidadeVazia", Todos}};
+constexpr UsoRegra kRegrasReal[] = {{"TituloLiquidado", Titulos},
+                                    {"CnpjInvalido", Titulos},
+                                    {"CpfInvalido", Titulos},
+                                    {"ModalidadeLancamentoVazia", Todos}};
+// The title rules first, ModalidadeVazia for every item last.
 constexpr UsoRegra kRegrasUnibanco[] = {
-    {"R1", Titulos},  {"R2", Titulos},  {"R3", Titulos},  {"R23", Titulos}, {"R24", Titulos},
-    {"R25", Titulos}, {"R26", Titulos}, {"R27", Titulos}, {"R28", Titulos}, {"R29", Titulos},
-    {"R30", Titulos}, {"R31", Titulos}, {"R32", Titulos}, {"R33", Titulos}, {"R4", Todos},
+    {"TituloLiquidado", Titulos},
+    {"CnpjInvalido", Titulos},
+    {"CpfInvalido", Titulos},
+    {"BancoFavorecidoNaoUnibanco", Titulos},
+    {"DocTedSemCamara", Titulos},
+    {"NumeroOcVazio", Titulos},
+    {"CobrancaSemNossoNumero", Titulos},
+    {"CobrancaSemRegistro", Titulos},
+    {"CobrancaSemCampoLivre", Titulos},
+    {"BoletoSemBancoFavorecido", Titulos},
+    {"BoletoSemDigitoCodigoBarra", Titulos},
+    {"BoletoSemFatorVencimento", Titulos},
+    {"BoletoSemCampoLivre", Titulos},
+    {"BoletoSemValorDocumento", Titulos},
+    {"ModalidadeVazia", Todos},
 };
 constexpr UsoRegra kRegrasBradescoCNAB240[] = {
-    {"R1", Titulos},
-    {"R4", Todos},
-    {"R6", Todos, "03 31 41 43 44"},
-    {"R7", Todos, "31@237 01 05"},
-    {"R8", Todos},
-    {"R9", Todos, "03 41 43 44"},
-    {"R10", Todos},
-    {"R12", Todos},
-    {"R13", Titulos},
-    {"R14", Todos},
-    {"R15", Todos},
+    {"TituloLiquidado", Titulos},
+    {"ModalidadeVazia", Todos},
+    {"BancoFornecedorVazio", Todos, "03 31 41 43 44"},
+    {"AgenciaContaDigitosVazios", Todos, "31@237 01 05"},
+    {"AgenciaDigitoVazios", Todos},
+    {"AgenciaContaDigitoContaVazios", Todos, "03 41 43 44"},
+    {"CarteiraZeroBradesco", Todos},
+    {"NossoNumeroZero", Todos},
+    {"NumeroTituloNaoNumerico", Titulos},
+    {"CodigoBarrasIncompleto", Todos},
+    {"FatorVencimentoZero", Todos},
 };
 constexpr UsoRegra kRegrasCNAB240[] = {
-    {"R1", Titulos},
-    {"R4", Todos},
-    {"R6", Todos, "01 03 05 30 31 41 43"},
-    {"R7", Todos, "01 03 05 41 43"},
-    {"R8", Todos},
-    {"R10", Todos},
-    {"R13", Titulos},
-    {"R14", Todos},
-    {"R15", Todos},
-    {"R34", Todos},
+    {"TituloLiquidado", Titulos},
+    {"ModalidadeVazia", Todos},
+    {"BancoFornecedorVazio", Todos, "01 03 05 30 31 41 43"},
+    {"AgenciaContaDigitosVazios", Todos, "01 03 05 41 43"},
+    {"AgenciaDigitoVazios", Todos},
+    {"CarteiraZeroBradesco", Todos},
+    {"NumeroTituloNaoNumerico", Titulos},
+    {"CodigoBarrasIncompleto", Todos},
+    {"FatorVencimentoZero", Todos},
+    {"VersaoOuDensidadeVazia", Todos},
 };
 
 } // namespace

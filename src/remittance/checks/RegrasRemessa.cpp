@@ -76,28 +76,29 @@ bool pessoaFisica(const ItemRow &item, AmbienteRegras &amb) {
 }
 
 const RegraRemessa kRegras[] = {
-    {"R1", "", MSG("Título já está liquidado!"),
+    {"TituloLiquidado", "", MSG("Título já está liquidado!"),
      CHECK(return amb.TituloLiquidado(item.number(QStringLiteral("sequencial_titulo_pagar")));)},
-    {"R2", "",
+    {"CnpjInvalido", "",
      [](const ItemRow &item, AmbienteRegras &) {
          return fixa("CNPJ ") + col(item, "cgc_fornecedor") + fixa(" está inválido!");
      },
      // A blank one is the written CPF/CNPJ's refusal, which names the field.
      CHECK(return amb.ValidarCnpjCpf() && !vazio(item, "cgc_fornecedor") && !pessoaFisica(item, amb) &&
                   !amb.CnpjValido(col(item, "cgc_fornecedor"));)},
-    {"R3", "",
+    {"CpfInvalido", "",
      [](const ItemRow &item, AmbienteRegras &) {
          return fixa("CPF ") + col(item, "cgc_fornecedor") + fixa(" está inválido!");
      },
      CHECK(return amb.ValidarCnpjCpf() && !vazio(item, "cgc_fornecedor") && pessoaFisica(item, amb) &&
                   !amb.CpfValido(col(item, "cgc_fornecedor"));)},
-    {"R4", "", MSG("Modalidade de pagamento inválida ou não preenchida!"),
+    {"ModalidadeVazia", "", MSG("Modalidade de pagamento inválida ou não preenchida!"),
      CHECK(return vazio(item, "modalidade_pagamento");)},
-    {"R5", "", MSG("Modalidade/Lançamento de pagamento inválida ou não preenchida!"),
+    {"ModalidadeLancamentoVazia", "", MSG("Modalidade/Lançamento de pagamento inválida ou não preenchida!"),
      CHECK(return vazio(item, "modalidade_pagamento");)},
-    {"R6", "", MSG("Código banco fornecedor incorreto!"),
+    {"BancoFornecedorVazio", "", MSG("Código banco fornecedor incorreto!"),
      CHECK(return ModalidadeNaLista(item, lista) && vazio(item, "codigo_banco_fornecedor");)},
-    {"R7", "", MSG("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"),
+    {"AgenciaContaDigitosVazios", "",
+     MSG("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"),
      CHECK(if (variante == 'H') {
          if (e(item, {"01", "30", "31"}) && banco(item) == 399)
              return textoVazio(item, "codigo_agencia_fornecedor") || vazio(item, "conta_corrente") ||
@@ -110,68 +111,73 @@ const RegraRemessa kRegras[] = {
      } return ModalidadeNaLista(item, lista) &&
            (vazio(item, "codigo_agencia_fornecedor") || vazio(item, "digito_agencia_fornecedor") ||
             vazio(item, "conta_corrente") || vazio(item, "digito_conta_corrente"));)},
-    {"R8", "02", MSG("Verifique a Agencia e dígito da Agência!"),
+    {"AgenciaDigitoVazios", "02", MSG("Verifique a Agencia e dígito da Agência!"),
      CHECK(return ModalidadeNaLista(item, lista) &&
                   (vazio(item, "codigo_agencia_fornecedor") ||
                    (variante != 'H' && vazio(item, "digito_agencia_fornecedor")));)},
-    {"R9", "", MSG("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"),
+    {"AgenciaContaDigitoContaVazios", "", MSG("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"),
      CHECK(return ModalidadeNaLista(item, lista) &&
                   (vazio(item, "codigo_agencia_fornecedor") || vazio(item, "conta_corrente") ||
                    vazio(item, "digito_conta_corrente"));)},
-    {"R10", "31@237", MSG("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"),
+    {"CarteiraZeroBradesco", "31@237",
+     MSG("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"),
      CHECK(return ModalidadeNaLista(item, lista) && vazio(item, "carteira");)},
-    {"R11", "30@399 31@399",
+    {"CarteiraZeroHsbc", "30@399 31@399",
      MSG("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!"),
      CHECK(return ModalidadeNaLista(item, lista) && vazio(item, "carteira");)},
-    {"R12", "31@237", MSG("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"),
+    {"NossoNumeroZero", "31@237",
+     MSG("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"),
      CHECK(if (variante == 'H') {
          double finalidade = 0;
          const bool numerica = rtl::TryStrToFloat(col(item, "finalidade_doc"), finalidade);
          return e(item, {"03"}) && banco(item) == 399 && !(numerica && finalidade == 50) &&
                 vazio(item, "nosso_numero");
      } return ModalidadeNaLista(item, lista) && vazio(item, "nosso_numero");)},
-    {"R13", "01",
+    {"NumeroTituloNaoNumerico", "01",
      MSG("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"),
      CHECK(double numero = 0;
            const QString tipo = col(item, "tipo_documento");
            return ModalidadeNaLista(item, lista) && (tipo == QLatin1String("01") || tipo == QLatin1String("03")) &&
                   !rtl::TryStrToFloat(numeroDocumento(item), numero);)},
-    {"R14", "31",
+    {"CodigoBarrasIncompleto", "31",
      MSG("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"),
      CHECK(if (!ModalidadeNaLista(item, lista)) return false;
            const char *campo = col(item, "CODIGO_BANCO_FORNECEDOR") == QLatin1String("237") ? "nosso_numero"
                                                                                             : "campo_livre";
            return Trim(col(item, campo)).size() <= 4 || vazio(item, "DIGITO_CODIGO_BARRA") ||
                   vazio(item, "CODIGO_INDICE");)},
-    {"R15", "31", MSG("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"),
+    {"FatorVencimentoZero", "31",
+     MSG("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"),
      CHECK(return ModalidadeNaLista(item, lista) && vazio(item, "fator_vencimento");)},
-    {"R16", "04",
+    {"CartaoSalarioForaDeSalarios", "04",
      MSG("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!"),
      CHECK(return ModalidadeNaLista(item, lista) && col(item, "finalidade_doc") != QLatin1String("30");)},
-    {"R17", "05",
+    {"PoupancaEmPagamentoFornecedor", "05",
      MSG("Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de fornecedor)!"),
      CHECK(return ModalidadeNaLista(item, lista) && col(item, "finalidade_doc") == QLatin1String("20");)},
-    {"R18", "30 31",
+    {"TituloBBForaDeDiversos", "30 31",
      MSG("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!"),
      CHECK(return ModalidadeNaLista(item, lista) && col(item, "finalidade_doc") != QLatin1String("98");)},
-    {"R19", "30 31",
+    {"TituloBBSemCampoLivre", "30 31",
      MSG("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!"),
      CHECK(return ModalidadeNaLista(item, lista) && col(item, "finalidade_doc") == QLatin1String("98") &&
                   textoVazio(item, "CAMPO_LIVRE");)},
-    {"R20", "073", MSG("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!"),
+    {"ChequeAdministrativoSemFilial", "073",
+     MSG("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!"),
      CHECK(return ModalidadeNaLista(item, lista) && textoVazio(item, "codigo_filial");)},
-    {"R21", "", MSG("\"Tipo de Serviço\" inválido ou não preenchido!"), CHECK(return vazio(item, "finalidade_doc");)},
-    {"R22", "", MSG("\"Pagamento\" obriga que seja informado a linha digitável do boleto!"),
+    {"TipoServicoVazio", "",
+     MSG("\"Tipo de Serviço\" inválido ou não preenchido!"), CHECK(return vazio(item, "finalidade_doc");)},
+    {"PagamentoSemLinhaDigitavel", "", MSG("\"Pagamento\" obriga que seja informado a linha digitável do boleto!"),
      CHECK(const QString m = Trim(modalidade(item));
            return (m == QLatin1String("13") || m == QLatin1String("19") || m == QLatin1String("28")) &&
                   vazio(item, "linha_digitavel_boleto");)},
-    {"R23", "02 03 04",
+    {"BancoFavorecidoNaoUnibanco", "02 03 04",
      [](const ItemRow &item, AmbienteRegras &) {
          return fixa("Para esta modalidade ") + col(item, "descricao_modalidade") +
                 fixa(" o banco do favorecido deve ser 409-Unibanco!");
      },
      CHECK(return ModalidadeNaLista(item, lista) && banco(item) != 409;)},
-    {"R24", "02",
+    {"DocTedSemCamara", "02",
      [](const ItemRow &item, AmbienteRegras &) {
          return fixa("Para esta modalidade ") + col(item, "descricao_modalidade") +
                 fixa(" deve ser informado no campo \"Câmaras de Compensação\" a opção DOC ou TED!");
@@ -179,28 +185,33 @@ const RegraRemessa kRegras[] = {
      CHECK(int camara = 0;
            const bool inteiro = rtl::TryStrToInt(col(item, "CODIGO_COMPENSACAO"), camara);
            return ModalidadeNaLista(item, lista) && !(inteiro && (camara == 5 || camara == 7));)},
-    {"R25", "03", MSG("É necessário informar o N° da OC no campo \"N° titulo banco\" no cadastro de titulos à pagar!"),
+    {"NumeroOcVazio", "03",
+     MSG("É necessário informar o N° da OC no campo \"N° titulo banco\" no cadastro de titulos à pagar!"),
      CHECK(return ModalidadeNaLista(item, lista) &&
                   (vazio(item, "numero_titulo_banco") || col(item, "numero_titulo_banco") == QLatin1String("."));)},
-    {"R26", "30 31", MSG("É necessário informar o \"Nosso Número\" na modalidade de pagamento!"),
+    {"CobrancaSemNossoNumero", "30 31", MSG("É necessário informar o \"Nosso Número\" na modalidade de pagamento!"),
      CHECK(return ModalidadeNaLista(item, lista) &&
                   (vazio(item, "nosso_numero") || col(item, "nosso_numero") == QLatin1String("."));)},
-    {"R27", "30",
+    {"CobrancaSemRegistro", "30",
      MSG("Este boleto deve ser pago com a modalidade \"OCT / Cobrança Especial\" pois é uma cobrança sem registro!"),
      CHECK(return ModalidadeNaLista(item, lista) && col(item, "campo_livre").startsWith(QLatin1Char('5'));)},
-    {"R28", "30", MSG("É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!"),
+    {"CobrancaSemCampoLivre", "30",
+     MSG("É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!"),
      CHECK(return ModalidadeNaLista(item, lista) && textoVazio(item, "campo_livre");)},
-    {"R29", "31", MSG("É necessário informar o \"Código Banco Favorecido\" na modalidade de pagamento!"),
+    {"BoletoSemBancoFavorecido", "31",
+     MSG("É necessário informar o \"Código Banco Favorecido\" na modalidade de pagamento!"),
      CHECK(return ModalidadeNaLista(item, lista) && vazio(item, "codigo_banco_fornecedor");)},
-    {"R30", "31", MSG("É necessário informar o \"Dígito do Código de Barra\" na modalidade de pagamento!"),
+    {"BoletoSemDigitoCodigoBarra", "31",
+     MSG("É necessário informar o \"Dígito do Código de Barra\" na modalidade de pagamento!"),
      CHECK(return ModalidadeNaLista(item, lista) && vazio(item, "digito_codigo_barra");)},
-    {"R31", "31", MSG("É necessário informar o \"Fator de Vencimento\" na modalidade de pagamento!"),
+    {"BoletoSemFatorVencimento", "31",
+     MSG("É necessário informar o \"Fator de Vencimento\" na modalidade de pagamento!"),
      CHECK(return ModalidadeNaLista(item, lista) && vazio(item, "fator_vencimento");)},
-    {"R32", "31", MSG("É necessário informar o \"Campo Livre\" na modalidade de pagamento!"),
+    {"BoletoSemCampoLivre", "31", MSG("É necessário informar o \"Campo Livre\" na modalidade de pagamento!"),
      CHECK(return ModalidadeNaLista(item, lista) && vazio(item, "campo_livre");)},
-    {"R33", "31", MSG("É necessário informar o \"Valor Documento\" na modalidade de pagamento!"),
+    {"BoletoSemValorDocumento", "31", MSG("É necessário informar o \"Valor Documento\" na modalidade de pagamento!"),
      CHECK(return ModalidadeNaLista(item, lista) && vazio(item, "valor_documento");)},
-    {"R34", "",
+    {"VersaoOuDensidadeVazia", "",
      [](const ItemRow &, AmbienteRegras &amb) {
          return fixa("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
                      "corretamente no Cadastro do Banco ") +
@@ -219,16 +230,14 @@ const RegraRemessa kRegras[] = {
 std::span<const RegraRemessa> RegrasRemessa() { return kRegras; }
 
 const RegraRemessa *BuscaRegra(std::string_view id) {
-    // Asked for every rule of every item: R<n> sits at place n - 1.
-    std::size_t n = 0;
-    if (id.size() >= 2 && id.size() <= 3 && id[0] == 'R' &&
-        std::all_of(id.begin() + 1, id.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        for (const char c : id.substr(1)) n = n * 10 + std::size_t(c - '0');
-        if (n >= 1 && n <= std::size(kRegras) && kRegras[n - 1].id == id) return &kRegras[n - 1];
-    }
-    for (const RegraRemessa &r : kRegras)
-        if (r.id == id) return &r;
-    return nullptr;
+    // Asked for every rule of every item: the ids are indexed once.
+    static const std::unordered_map<std::string_view, const RegraRemessa *> indice = [] {
+        std::unordered_map<std::string_view, const RegraRemessa *> m;
+        for (const RegraRemessa &r : kRegras) m.emplace(r.id, &r);
+        return m;
+    }();
+    const auto it = indice.find(id);
+    return it == indice.end() ? nullptr : it->second;
 }
 
 bool ModalidadeNaLista(const ItemRow &item, std::string_view lista) {

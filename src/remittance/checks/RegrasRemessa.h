@@ -56,7 +56,7 @@ struct RegraRemessa {
     bool (*falha)(const ItemRow &item, std::string_view modalidades, char variante, AmbienteRegras &ambiente);
 };
 
-// R1 to R34, in number order.
+// Every rule, in the order of its table.
 std::span<const RegraRemessa> RegrasRemessa();
 // nullptr for an unknown id.
 const RegraRemessa *BuscaRegra(std::string_view id);

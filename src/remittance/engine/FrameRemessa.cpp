@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Database.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/report/Output.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
@@ -30,11 +31,9 @@ namespace kf::remittance {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
-
 std::unique_ptr<db::Query> consulta(std::initializer_list<QString> linhas) {
     auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName(kDataBase);
+    q->SetDatabaseName(db::kQueryDatabase);
     for (const QString &l : linhas) q->SQL.Add(l);
     return q;
 }
@@ -284,20 +283,20 @@ QString FrameRemessa::tag(const QString &sql) const {
 }
 
 bool FrameRemessa::Prepara() {
-    F1Entrada();
-    F2ConsultaItens();
-    F3PreCheck();
-    F4PortaoLog();
-    return F5NomeArquivo();
+    IniciaEnvio();
+    AbreConsultaItens();
+    ValidaItens();
+    RecusaComInconsistencias();
+    return CriaArquivo();
 }
 
-void FrameRemessa::F1Entrada() {
+void FrameRemessa::IniciaEnvio() {
     ErroRemessa = 0;
     QtdeTitulosGerados = 0;
     if (m_perfil.limpaLogNaEntrada) consulta({QStringLiteral("DELETE KOVRA_FIN.LOG_REMESSA_PAGFOR")})->ExecSQL();
 }
 
-void FrameRemessa::F2ConsultaItens() {
+void FrameRemessa::AbreConsultaItens() {
     db::Query &arquivo = *m_envio.Q_Arquivo;
     const db::Query &pagamento = *m_envio.Q_Pagamento;
     arquivo.Close();
@@ -315,7 +314,7 @@ void FrameRemessa::F2ConsultaItens() {
     arquivo.Open();
 }
 
-void FrameRemessa::F3PreCheck() {
+void FrameRemessa::ValidaItens() {
     db::Query &arquivo = *m_envio.Q_Arquivo;
     AmbienteBanco ambiente(m_envio, m_senha,
                            QString::fromLatin1(m_perfil.tela.data(), qsizetype(m_perfil.tela.size())));
@@ -330,7 +329,7 @@ void FrameRemessa::F3PreCheck() {
     }
 }
 
-void FrameRemessa::F4PortaoLog() {
+void FrameRemessa::RecusaComInconsistencias() {
     auto log = consulta({QString::fromUtf8(m_perfil.consultaLog.data(), qsizetype(m_perfil.consultaLog.size()))});
     log->Open();
     if (log->IsEmpty()) return;
@@ -361,7 +360,7 @@ void FrameRemessa::F4PortaoLog() {
     rtl::Abort();
 }
 
-bool FrameRemessa::F5NomeArquivo() {
+bool FrameRemessa::CriaArquivo() {
     const db::Query &arquivo = *m_envio.Q_Arquivo;
     const db::Query &pagamento = *m_envio.Q_Pagamento;
     const db::Query &parametro = *m_envio.Q_Parametro;
@@ -395,7 +394,7 @@ bool FrameRemessa::F5NomeArquivo() {
 
     // The path is used as built or as chosen, never changed in case: on a case-sensitive file
     // system another case is another file. The name is tested again inside the transaction that
-    // records it (F7). A built name that another run took since its number was read takes the next
+    // records it (FechaERegistra). A built name that another run took since its number was read takes the next
     // number of the day, as it would one run after the other.
     while (QFileInfo::exists(m_caminho)) {
         if (!m_escolhido && tomaProximoNumero()) continue;
@@ -493,8 +492,8 @@ QString motivoBase(const QString &texto) {
 } // namespace
 
 void FrameRemessa::falhaBase(const rtl::EDatabaseError &erro) {
-    db::Database *base = db::Database::Find(kDataBase);
-    const QString caminho = base ? base->Connection().databaseName() : kDataBase;
+    db::Database *base = db::Database::Find(db::kQueryDatabase);
+    const QString caminho = base ? base->Connection().databaseName() : db::kQueryDatabase;
     QString texto = QStringLiteral("Não foi possível registrar o pagamento no banco de dados %1: %2.")
                         .arg(caminho, motivoBase(erro.Message()));
     texto += m_incerto ? QStringLiteral(" Não se sabe se o pagamento foi registrado: o próximo envio nesta pasta põe "
@@ -526,7 +525,7 @@ void FrameRemessa::GravaBytes(QByteArrayView linha) {
     }
 }
 
-void FrameRemessa::F7Fechamento() {
+void FrameRemessa::FechaERegistra() {
     if (!m_arquivo) throw rtl::EInOutError(QStringLiteral("File not open: \"%1\"").arg(m_caminho));
     try {
         m_arquivo->Escreve(m_pendente);
@@ -585,12 +584,12 @@ void FrameRemessa::F7Fechamento() {
             recusado = e.Caminho();
         }
         m_arquivo.reset();
-        db::Database *base = db::Database::Find(kDataBase);
+        db::Database *base = db::Database::Find(db::kQueryDatabase);
         mensagens().Mostra(TipoMensagem::Erro,
                            QStringLiteral("O banco de dados %1 foi substituído ou removido enquanto o pagamento era "
                                           "registrado: o registro não está no banco de dados desse caminho. O "
                                           "arquivo ficou em %2, não foi registrado e não deve ser enviado ao banco!")
-                               .arg(base ? base->Connection().databaseName() : kDataBase, recusado));
+                               .arg(base ? base->Connection().databaseName() : db::kQueryDatabase, recusado));
         rtl::Abort();
     }
     try {
@@ -643,7 +642,7 @@ void FrameRemessa::recupera() {
 }
 
 void FrameRemessa::registra() {
-    db::Database *base = db::Database::Find(kDataBase);
+    db::Database *base = db::Database::Find(db::kQueryDatabase);
     const bool propria = base && !base->InTransaction();
     for (;;) {
         // A file the user chose to write over goes aside before anything is recorded, and comes
@@ -678,7 +677,7 @@ void FrameRemessa::registra() {
 }
 
 bool FrameRemessa::baseSubstituida() {
-    db::Database *base = db::Database::Find(kDataBase);
+    db::Database *base = db::Database::Find(db::kQueryDatabase);
     if (!base) return false;
     const QSqlDatabase conexao = base->Connection();
     const QVariant alca = conexao.driver() ? conexao.driver()->handle() : QVariant();

@@ -94,19 +94,19 @@ public:
                  const ServicosRemessa &servicos);
     ~FrameRemessa();
 
-    // F1 to F5 in order; false when the run ends silently before a file is created.
+    // IniciaEnvio to CriaArquivo in order; false when the run ends silently before a file is created.
     bool Prepara();
-    void F1Entrada();
-    void F2ConsultaItens();
-    void F3PreCheck();
+    void IniciaEnvio();
+    void AbreConsultaItens();
+    void ValidaItens();
     // Refuses the run when the log holds rows: previews the inconsistency report, shows the
     // message and aborts silently.
-    void F4PortaoLog();
+    void RecusaComInconsistencias();
     // False when the run ends silently (an empty item query, for the generators that say so).
     // Creates the empty file under its temporary name, after completing or removing what killed runs
     // left in the folder; a cancelled dialog or a missing directory aborts silently.
-    bool F5NomeArquivo();
-    // F6: the generator writes its records through these.
+    bool CriaArquivo();
+    // The writing: the generator writes its records through these.
     void GravaLinha(const QString &linha);
     // A line already in the file's code page, without its line end.
     void GravaBytes(QByteArrayView linha);
@@ -115,7 +115,7 @@ public:
     // refusal, naming the file (or the database) and the reason, and aborts the run, nothing recorded;
     // one after the commit says that the payment is recorded and that the next send into the folder
     // finishes its file.
-    void F7Fechamento();
+    void FechaERegistra();
 
     TF_Enviar_Pagamento_Banco &envio() { return m_envio; }
     // The current rows of Q_Parametro, Q_Pagamento and Q_Arquivo, as the records read them. A record

@@ -514,7 +514,7 @@ void GeraCnab240(const PerfilGerador &perfil, const LeiauteCnab240 &leiaute, TF_
     senha.QtdeRegistrosControle = 0;
     senha.ValorGravado = 0;
     GravaArquivoCnab240(leiaute, frame);
-    frame.F7Fechamento();
+    frame.FechaERegistra();
 }
 
 } // namespace kf::remittance

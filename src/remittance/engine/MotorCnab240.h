@@ -110,7 +110,7 @@ struct LeiauteCnab240 {
     // What an item adds to the batch sums of its trailer; null: nothing.
     double (*acrescimoLote)(const ContextoRegistro &) = nullptr;
     double (*descontoLote)(const ContextoRegistro &) = nullptr;
-    // ValorTotal: valor_total of the payment's first item row (F2's query), or 0.
+    // ValorTotal: valor_total of the payment's first item row (the item query), or 0.
     bool valorTotalDoPrimeiroItem = false;
     // The pre-check refuses an item whose segment writes the payee's CNPJ/CPF empty: the layouts
     // whose profile has no CNPJ and CPF rules.
@@ -134,7 +134,7 @@ const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QStri
 // divide by zero), an amount to pay below zero, a bar code longer than its field (a due date past
 // the due-date factor's range), named with its field and record, and, where the layout asks, an
 // empty payee CNPJ/CPF that a segment writes; and the first item that takes its batch past 99,999
-// records or the file past 999,999 (ContaRegistrosCnab240). An empty modality is left to R4.
+// records or the file past 999,999 (ContaRegistrosCnab240). An empty modality is left to ModalidadeVazia.
 void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                     const std::function<void(const QString &mensagem)> &registra);
 
@@ -156,11 +156,11 @@ bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &it
 void ContaRegistrosCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                            const std::function<void(const QString &mensagem)> &registra);
 
-// F6 of a CNAB 240 generator: the file written from the layout description through the frame's
+// The writing of a CNAB 240 generator: the file written from the layout description through the frame's
 // GravaLinha, then the counters handed to the confirmation form and the frame.
 void GravaArquivoCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame);
 
-// The whole run: F1 to F7 of the frame with the profile's rules and the layout's refusals.
+// The whole run: IniciaEnvio to FechaERegistra of the frame with the profile's rules and the layout's refusals.
 void GeraCnab240(const PerfilGerador &perfil, const LeiauteCnab240 &leiaute, TF_Enviar_Pagamento_Banco **F_Enviar,
                  TF_Enviar_Pagamento_Banco_Senha *F_Senha, const ServicosRemessa &servicos);
 

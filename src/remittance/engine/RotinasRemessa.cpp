@@ -2,13 +2,14 @@
 
 // platform
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 
 namespace kf::remittance {
 
 void GravaLogRemessa(TF_Enviar_Pagamento_Banco_Senha *, const QString &Mensagem, double SequencialTituloPagar,
                      double CodigoFornecedor) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     for (const char *linha : {"Begin ",
                               "INSERT INTO KOVRA_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, "
                               "OBSERVACAO) ",

@@ -1,5 +1,8 @@
 #include "remittance/engine/U_Relatorio_Log_Remessa_Pagfor.h"
 
+// platform
+#include "platform/db/QueryDatabase.h"
+
 namespace kf::remittance {
 
 using namespace kf::report;
@@ -38,7 +41,7 @@ Label *cabecalho(Band &band, const QString &nome, double top) {
 TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor() : m_relatorio(std::make_unique<db::Query>()) {
     Q_Relatorio = m_relatorio.get();
     Q_Relatorio->SetName(QStringLiteral("Q_Relatorio"));
-    Q_Relatorio->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Relatorio->SetDatabaseName(db::kQueryDatabase);
     for (const char *linha :
          {"SELECT L.*,", "              P.NUMERO_TITULO,", "              F.RAZAO_SOCIAL",
           "FROM  KOVRA_FIN.LOG_REMESSA_PAGFOR L,", "            KOVRA_FIN.TITULO_PAGAR P,",

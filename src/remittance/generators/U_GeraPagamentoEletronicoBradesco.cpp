@@ -48,7 +48,7 @@ void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
     senha.ValorTotal = total.Valor();
     registro += 1;
     frame.GravaLinha(pagfor::Trailer(registro, senha.ValorGravado, frame.QtdeTitulosGerados));
-    frame.F7Fechamento();
+    frame.FechaERegistra();
 }
 
 } // namespace kf::remittance

@@ -54,7 +54,7 @@ void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
     frame.QtdeTitulosGerados += 1;
     senha.QtdeRegistrosControle += 1;
     frame.GravaLinha(citibank::Trl(qtdPagamentos, senha.ValorGravado));
-    frame.F7Fechamento();
+    frame.FechaERegistra();
 }
 
 } // namespace kf::remittance

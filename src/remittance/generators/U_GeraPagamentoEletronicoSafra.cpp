@@ -51,7 +51,7 @@ void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Envia
     senha.ValorTotal = total.Valor();
     registro += 1;
     frame.GravaLinha(safra::Trailer(registro, senha.ValorGravado, acrescimosBoletos.Valor(), descontosBoletos.Valor()));
-    frame.F7Fechamento();
+    frame.FechaERegistra();
 }
 
 } // namespace kf::remittance

@@ -1,6 +1,7 @@
 #include "remittance/generators/U_GeraPagamentoEletronicoUnibanco.h"
 
 // platform
+#include "platform/db/QueryDatabase.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Text.h"
 // this subsystem
@@ -19,7 +20,7 @@ namespace {
 // operation digit, formatted with at least 18 digits.
 QString controleNoServidor(const QString &dadosFavorecido, const QString &valor, const QString &tipoOperacao) {
     db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetDatabaseName(db::kQueryDatabase);
     q.SQL.Add(QStringLiteral("SELECT to_char((To_number(:dadosFavorecido) + To_number(:valor)) * "
                              "To_number(:tipoOperacao), 'FM999999999999000000000000000000') retorno FROM dual"));
     q.ParamByName(QStringLiteral("dadosFavorecido")).SetAsString(dadosFavorecido);
@@ -125,7 +126,7 @@ void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
     frame.QtdeTitulosGerados += 1;
     senha.QtdeRegistrosControle += 1;
     frame.GravaLinha(unibanco::Trailer(qtdPagamentos, senha.ValorGravado, sequencia));
-    frame.F7Fechamento();
+    frame.FechaERegistra();
 }
 
 } // namespace kf::remittance

@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/StatementLog.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
@@ -27,7 +28,7 @@ protected:
         host.setDatabaseName(QStringLiteral(":memory:"));
         ASSERT_TRUE(host.open());
         database = std::make_unique<Database>();
-        database->SetDatabaseName(QStringLiteral("Data_Base"));
+        database->SetDatabaseName(db::kQueryDatabase);
         database->AttachHandle(host);
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSetModel.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/Table.h"
 
 #include <QSize>
@@ -16,7 +17,7 @@ protected:
         hostExec("create table conta (documento VARCHAR2(10), valor NUMBER(12,2), data DATE)");
         hostExec("insert into conta values ('A', 1234567.5, 46006)");
         hostExec("insert into conta values ('B', 0.5, null)");
-        table.SetDatabaseName(QStringLiteral("Data_Base"));
+        table.SetDatabaseName(db::kQueryDatabase);
         table.SetTableName(QStringLiteral("conta"));
         table.SetIndexFieldNames(QStringLiteral("documento"));
         source.SetDataSet(&table);

@@ -2,6 +2,7 @@
 
 #include "platform/db/FilterExpression.h"
 #include "platform/db/MemoryDataset.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/db/Table.h"
 
 namespace kf::db {
@@ -18,7 +19,7 @@ protected:
         hostExec("insert into work_cheque values ('D03', 'Jose', 30, 0, 3)");
         hostExec("insert into work_cheque values ('D02', 'Ana', 20, 1, 4)");
         hostExec("insert into work_cheque values ('D04', 'Joao Souza', 40, 1, 3)");
-        table.SetDatabaseName(QStringLiteral("Data_Base"));
+        table.SetDatabaseName(db::kQueryDatabase);
         table.SetTableName(QStringLiteral("WORK_CHEQUE"));
         table.SetIndexFieldNames(QStringLiteral("DOCUMENTO"));
         table.Open();

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/QueryDatabase.h"
 #include "platform/report/DataSetPipeline.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
@@ -27,10 +28,10 @@ protected:
             ASSERT_TRUE(q.exec(sql)) << sql;
         }
         database = std::make_unique<db::Database>();
-        database->SetDatabaseName("Data_Base");
+        database->SetDatabaseName(db::kQueryDatabase);
         database->AttachHandle(host);
         query = std::make_unique<db::Query>();
-        query->SetDatabaseName("Data_Base");
+        query->SetDatabaseName(db::kQueryDatabase);
         query->SQL.Add("select chave, valor from titulo order by chave");
         pipeline.setDataSet(query.get());
         report.DataSet = &pipeline;
