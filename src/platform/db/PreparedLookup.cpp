@@ -41,7 +41,10 @@ struct PreparedLookup::PerValue {
 };
 
 PreparedLookup::PreparedLookup(const QString &databaseName, const QStringList &sql, const QString &parameter)
-    : m_databaseName(databaseName), m_sql(sql), m_parameter(parameter) {
+    : PreparedLookup(databaseName, sql, QStringList{parameter}) {}
+
+PreparedLookup::PreparedLookup(const QString &databaseName, const QStringList &sql, const QStringList &parameters)
+    : m_databaseName(databaseName), m_sql(sql), m_parameters(parameters) {
     for (const QString &l : sql) m_text += l + QLatin1Char('\n');
 }
 
@@ -66,8 +69,10 @@ bool PreparedLookup::Prepare() {
             const QList<oracle::Statement> st = oracle::ToSqlite(m_text);
             if (st.size() == 1 && st.front().kind == oracle::Statement::Kind::Sql) {
                 const PositionalSql positional = ToPositional(st.front().text);
-                if (positional.names.size() == 1 &&
-                    positional.names.front().compare(m_parameter, Qt::CaseInsensitive) == 0) {
+                bool nomes = positional.names.size() == m_parameters.size();
+                for (qsizetype i = 0; nomes && i < m_parameters.size(); ++i)
+                    nomes = positional.names[i].compare(m_parameters[i], Qt::CaseInsensitive) == 0;
+                if (nomes) {
                     auto s = std::make_unique<Sqlite>();
                     s->handle = h;
                     const QByteArray utf8 = positional.text.toUtf8();
@@ -84,18 +89,31 @@ bool PreparedLookup::Prepare() {
     return bool(m_sqlite);
 }
 
-bool PreparedLookup::Run(const QVariant &value) {
-    const bool texto = value.typeId() == QMetaType::QString;
-    const bool inteiro = value.typeId() == QMetaType::LongLong;
+bool PreparedLookup::Run(const QVariant &value) { return Run(QList<QVariant>{value}); }
+
+namespace {
+
+bool texto(const QVariant &value) { return value.typeId() == QMetaType::QString; }
+bool inteiro(const QVariant &value) { return value.typeId() == QMetaType::LongLong; }
+
+} // namespace
+
+bool PreparedLookup::Run(const QList<QVariant> &values) {
+    if (values.size() != m_parameters.size())
+        throw EDBEngineError(QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(m_parameters.size()),
+                             m_text);
     if (StatementLog::instance().Enabled()) {
         LoggedStatement entry;
         entry.sql = m_text;
-        const QVariant logged = texto && value.toString().isEmpty() ? QVariant() : value;
-        entry.params.append({m_parameter,
-                             texto     ? FieldType::String
-                             : inteiro ? FieldType::Integer
-                                       : FieldType::Float,
-                             logged});
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const QVariant &value = values[i];
+            const QVariant logged = texto(value) && value.toString().isEmpty() ? QVariant() : value;
+            entry.params.append({m_parameters[i],
+                                 texto(value)     ? FieldType::String
+                                 : inteiro(value) ? FieldType::Integer
+                                                  : FieldType::Float,
+                                 logged});
+        }
         StatementLog::instance().record(std::move(entry));
     }
     Prepare();
@@ -103,15 +121,19 @@ bool PreparedLookup::Run(const QVariant &value) {
         Sqlite &s = *m_sqlite;
         sqlite3_reset(s.stmt);
         int rc = SQLITE_OK;
-        if (value.isNull() || (texto && value.toString().isEmpty())) // the empty text is NULL, as on Oracle
-            rc = sqlite3_bind_null(s.stmt, 1);
-        else if (texto) {
-            const QString t = value.toString();
-            rc = sqlite3_bind_text16(s.stmt, 1, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
-        } else if (inteiro) {
-            rc = sqlite3_bind_int64(s.stmt, 1, value.toLongLong());
-        } else {
-            rc = sqlite3_bind_double(s.stmt, 1, value.toDouble());
+        for (qsizetype i = 0; rc == SQLITE_OK && i < values.size(); ++i) {
+            const QVariant &value = values[i];
+            const int n = int(i + 1);
+            if (value.isNull() || (texto(value) && value.toString().isEmpty())) // the empty text is NULL, as on Oracle
+                rc = sqlite3_bind_null(s.stmt, n);
+            else if (texto(value)) {
+                const QString t = value.toString();
+                rc = sqlite3_bind_text16(s.stmt, n, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            } else if (inteiro(value)) {
+                rc = sqlite3_bind_int64(s.stmt, n, value.toLongLong());
+            } else {
+                rc = sqlite3_bind_double(s.stmt, n, value.toDouble());
+            }
         }
         if (rc == SQLITE_OK) rc = sqlite3_step(s.stmt);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
@@ -122,16 +144,35 @@ bool PreparedLookup::Run(const QVariant &value) {
     auto q = std::make_unique<Query>();
     q->SetDatabaseName(m_databaseName);
     q->SQL.Assign(m_sql);
-    Param &p = q->ParamByName(m_parameter);
-    if (texto)
-        p.SetAsString(value.toString());
-    else if (inteiro)
-        p.SetAsInteger(value.toLongLong());
-    else
-        p.SetAsFloat(value.toDouble());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant &value = values[i];
+        Param &p = q->ParamByName(m_parameters[i]);
+        if (texto(value))
+            p.SetAsString(value.toString());
+        else if (inteiro(value))
+            p.SetAsInteger(value.toLongLong());
+        else
+            p.SetAsFloat(value.toDouble());
+    }
     q->Open();
     m_perValue->query = std::move(q);
     return !m_perValue->query->IsEmpty();
+}
+
+bool PreparedLookup::Next() {
+    if (m_sqlite) {
+        Sqlite &s = *m_sqlite;
+        if (!s.row) return false;
+        const int rc = sqlite3_step(s.stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw EDBEngineError(QString::fromUtf8(sqlite3_errmsg(s.handle)), m_text, sqlite3_errcode(s.handle));
+        s.row = rc == SQLITE_ROW;
+        if (!s.row) sqlite3_reset(s.stmt);
+        return s.row;
+    }
+    if (!m_perValue || !m_perValue->query || m_perValue->query->Eof()) return false;
+    m_perValue->query->Next();
+    return !m_perValue->query->Eof();
 }
 
 std::optional<qint64> PreparedLookup::Integer(const QString &column) const {
@@ -147,10 +188,26 @@ std::optional<qint64> PreparedLookup::Integer(const QString &column) const {
         }
         return std::nullopt;
     }
-    if (!m_perValue || !m_perValue->query || m_perValue->query->IsEmpty()) return std::nullopt;
+    if (!m_perValue || !m_perValue->query || m_perValue->query->Eof()) return std::nullopt;
     const Field *f = m_perValue->query->FindField(column);
     if (!f || f->IsNull()) return std::nullopt;
     return f->AsInteger();
+}
+
+std::optional<double> PreparedLookup::Float(const QString &column) const {
+    if (m_sqlite) {
+        if (!m_sqlite->row) return std::nullopt;
+        for (int i = 0; i < m_sqlite->columns.size(); ++i) {
+            if (m_sqlite->columns[i].compare(column, Qt::CaseInsensitive) != 0) continue;
+            if (sqlite3_column_type(m_sqlite->stmt, i) == SQLITE_NULL) return std::nullopt;
+            return sqlite3_column_double(m_sqlite->stmt, i);
+        }
+        return std::nullopt;
+    }
+    if (!m_perValue || !m_perValue->query || m_perValue->query->Eof()) return std::nullopt;
+    const Field *f = m_perValue->query->FindField(column);
+    if (!f || f->IsNull()) return std::nullopt;
+    return f->AsFloat();
 }
 
 ReadTransaction::ReadTransaction(const QString &databaseName) : m_databaseName(databaseName) {

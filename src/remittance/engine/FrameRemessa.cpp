@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Database.h"
+#include "platform/db/PreparedLookup.h"
 #include "platform/db/QueryDatabase.h"
 #include "platform/report/Output.h"
 #include "platform/rtl/Exceptions.h"
@@ -133,26 +134,29 @@ private:
             }
         }
         if (titulos.isEmpty()) return;
-        // The list's text and its thousand parameters are made once a run, for every window.
+        // The list's text and its thousand parameters are made and prepared once a run, for every window.
         if (!m_liquidadosEmLista) {
             QString lista;
-            for (int i = 0; i < kTitulosPorConsulta; ++i)
-                lista += (i ? QStringLiteral(", :t") : QStringLiteral(":t")) + QString::number(i);
-            m_liquidadosEmLista =
-                consulta({QStringLiteral("SELECT /*PRG #") + m_tela +
-                              QStringLiteral("*/ sequencial_titulo_pagar from kovra_fin.Titulo_Pagar "),
-                          QStringLiteral("  where data_baixa is not null"),
-                          QStringLiteral("    and sequencial_titulo_pagar in (") + lista + QStringLiteral(")")});
+            QStringList nomes;
+            for (int i = 0; i < kTitulosPorConsulta; ++i) {
+                nomes << QStringLiteral("t") + QString::number(i);
+                lista += (i ? QStringLiteral(", :") : QStringLiteral(":")) + nomes.back();
+            }
+            m_liquidadosEmLista = std::make_unique<db::PreparedLookup>(
+                db::kQueryDatabase,
+                QStringList{QStringLiteral("SELECT /*PRG #") + m_tela +
+                                QStringLiteral("*/ sequencial_titulo_pagar from kovra_fin.Titulo_Pagar "),
+                            QStringLiteral("  where data_baixa is not null"),
+                            QStringLiteral("    and sequencial_titulo_pagar in (") + lista + QStringLiteral(")")},
+                nomes);
         }
-        db::Query *q = m_liquidadosEmLista.get();
+        db::PreparedLookup &q = *m_liquidadosEmLista;
+        QList<QVariant> valores(kTitulosPorConsulta);
         for (qsizetype de = 0; de < titulos.size(); de += kTitulosPorConsulta) {
-            q->Close();
             // A short last list repeats its last title, so that every list is the same text.
-            for (int i = 0; i < kTitulosPorConsulta; ++i)
-                q->Params().Items(i).SetAsFloat(titulos[std::min(de + i, titulos.size() - 1)]);
-            q->Open();
-            const db::Field &liquidado = q->Fields(0);
-            for (q->First(); !q->Eof(); q->Next()) m_liquidados.insert(liquidado.AsFloat());
+            for (int i = 0; i < kTitulosPorConsulta; ++i) valores[i] = titulos[std::min(de + i, titulos.size() - 1)];
+            const QString coluna = QStringLiteral("sequencial_titulo_pagar");
+            for (bool linha = q.Run(valores); linha; linha = q.Next()) m_liquidados.insert(q.Float(coluna).value_or(0));
         }
     }
 
@@ -167,7 +171,7 @@ private:
     quint64 m_versaoCampos = ~quint64(0);
     const db::Field *m_campoTitulo = nullptr;
     std::unique_ptr<db::Query> m_liquidado;
-    std::unique_ptr<db::Query> m_liquidadosEmLista;
+    std::unique_ptr<db::PreparedLookup> m_liquidadosEmLista;
     std::unique_ptr<db::Query> m_fornecedor;
     QHash<double, QString> m_tipoPessoa;
     std::optional<bool> m_validar;
