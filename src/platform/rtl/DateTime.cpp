@@ -77,10 +77,8 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
 void DecodeDate(TDateTime value, int &year, int &month, int &day) {
     qint64 days, ms;
     split(value, days, ms);
-    QDate d = QDate::fromJulianDay(kJulianOfZero + days);
-    year = d.year();
-    month = d.month();
-    day = d.day();
+    // The three parts worked out of the day number once, not once each.
+    QDate::fromJulianDay(kJulianOfZero + days).getDate(&year, &month, &day);
 }
 
 void DecodeTime(TDateTime value, int &hour, int &minute, int &second, int &millisecond) {

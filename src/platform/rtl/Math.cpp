@@ -24,6 +24,16 @@ double SimpleRoundTo(double value, int digit) {
 
 qint64 RoundCents(double value) {
     if (!std::isfinite(value)) return 0;
+    // Below 10^9 the decimal reading below differs from the value by at most 5e-7 and the binary
+    // product by 100 from the exact one by less than 2e-5 cents: a product clear of a half cent by
+    // 1e-4 rounds as the decimal reading does, without printing it (most amounts on every record).
+    if (const double centavos = std::fabs(value) * 100; centavos < 1e11) {
+        const double inteiros = std::floor(centavos), fracao = centavos - inteiros;
+        if (std::fabs(fracao - 0.5) > 1e-4) {
+            const qint64 arredondado = qint64(inteiros) + (fracao > 0.5 ? 1 : 0);
+            return value < 0 ? -arredondado : arredondado;
+        }
+    }
     // d.dddddddddddddde±x: 15 significant digits, the value's decimal reading.
     char texto[32];
     const char *fim =

@@ -13,6 +13,8 @@
 #include "remittance/tables/CamposCnab240.h"
 #include "remittance/engine/RotinasRemessa.h"
 
+#include <algorithm>
+
 namespace kf::remittance {
 
 namespace {
@@ -47,6 +49,10 @@ QString Data(const ItemRow &linha, const QString &coluna) {
 }
 
 QString InscricaoAlfanumerica(const QString &texto, int n) {
+    // Without a letter it is the digits' form; most are, on every record.
+    if (std::none_of(texto.cbegin(), texto.cend(),
+                     [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }))
+        return campos::digitos(texto, n);
     QString lidos;
     bool letra = false;
     for (const QChar c : texto) {

@@ -37,6 +37,18 @@ TEST(RoundCents, HalfAwayFromZeroOfTheDecimalValue) {
         {"negative that rounds to zero", -0.004, 0},
         {"carry into a new digit", 9.995, 1000},
         {"twelve integer digits", 123456789012.345, 12345678901235},
+        // Clear of a half cent and near one, on both sides, up to the largest amounts of a file.
+        {"a hair past a half cent", 0.12501, 13},
+        {"a hair short of a half cent", 0.12499, 12},
+        {"three tenths of a cent", 2.503, 250},
+        {"seven tenths of a cent", 2.507, 251},
+        {"a sum of tenths that lost a bit: 0.1 * 3", 0.1 * 3, 30},
+        {"nine integer digits", 999999999.99, 99999999999},
+        {"nine integer digits and a half cent", 999999999.995, 100000000000},
+        {"negative nine integer digits and a half cent", -999999999.995, -100000000000},
+        {"ten integer digits", 1000000000.0, 100000000000},
+        {"ten integer digits and a half cent", 1234567890.125, 123456789013},
+        {"twelve integer digits, read to fifteen: 123456789012.345", 123456789012.3449, 12345678901235},
         {"not a number", std::numeric_limits<double>::quiet_NaN(), 0},
         {"infinite", std::numeric_limits<double>::infinity(), 0},
     };
