@@ -10,6 +10,7 @@
 #include "foundation/RotinasBancoDados.h"
 #include "foundation/RotinasTexto.h"
 // this subsystem
+#include "remittance/checks/InscricaoFavorecido.h"
 #include "remittance/tables/CamposCnab240.h"
 #include "remittance/engine/RotinasRemessa.h"
 
@@ -53,18 +54,8 @@ QString InscricaoAlfanumerica(const QString &texto, int n) {
     if (std::none_of(texto.cbegin(), texto.cend(),
                      [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }))
         return campos::digitos(texto, n);
-    QString lidos;
-    bool letra = false;
-    for (const QChar c : texto) {
-        if (c >= u'0' && c <= u'9') {
-            lidos += c;
-        } else if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) {
-            lidos += QChar(c.unicode() & ~0x20);
-            letra = true;
-        }
-    }
-    const bool alfanumerico = letra && lidos.size() == 14 && lidos[12].isDigit() && lidos[13].isDigit();
-    return alfanumerico ? lidos.left(n) : campos::digitos(texto, n);
+    const QString alfanumerico = CnpjAlfanumerico(texto);
+    return alfanumerico.isNull() ? campos::digitos(texto, n) : alfanumerico.left(n);
 }
 
 QString InscricaoFavorecido(const ContextoRegistro &c) {
