@@ -27,7 +27,6 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 
 namespace kf::remittance {
 
@@ -43,6 +42,18 @@ std::unique_ptr<db::Query> consulta(std::initializer_list<QString> linhas) {
 // Titles asked at once by the settled-title rule (the most an Oracle IN list takes): a full list
 // binds as one statement text.
 constexpr int kTitulosPorConsulta = 1000;
+
+// A title's number as the key of the settled-title answers: a whole number is its own hash, so that
+// the consecutive titles the items nearly always hold fall in neighbouring places of the table
+// instead of all over it (a run asks as many titles as it has items).
+struct ChaveTitulo {
+    double numero;
+    friend bool operator==(ChaveTitulo a, ChaveTitulo b) { return a.numero == b.numero; }
+    friend size_t qHash(ChaveTitulo c, size_t seed = 0) {
+        if (std::trunc(c.numero) == c.numero && std::fabs(c.numero) < 1e18) return size_t(qint64(c.numero));
+        return qHash(c.numero, seed);
+    }
+};
 
 // The rules' questions answered from the database and the host's check components.
 class AmbienteBanco : public AmbienteRegras {
@@ -70,11 +81,11 @@ public:
             // numbers.
             const double atual = m_campoTitulo && numerico(m_campoTitulo) ? m_campoTitulo->AsFloat() : 0;
             // Asked of the current item, as it nearly always is: its title was looked up already.
-            const auto conhecido = m_previstos.find(atual);
-            if (conhecido != m_previstos.end() && atual == sequencial) return conhecido->second;
-            if (conhecido == m_previstos.end()) preveLiquidados(m_campoTitulo);
+            const auto conhecido = m_previstos.constFind({atual});
+            if (conhecido != m_previstos.cend() && atual == sequencial) return *conhecido;
+            if (conhecido == m_previstos.cend()) preveLiquidados(m_campoTitulo);
         }
-        if (const auto previsto = m_previstos.find(sequencial); previsto != m_previstos.end()) return previsto->second;
+        if (const auto previsto = m_previstos.constFind({sequencial}); previsto != m_previstos.cend()) return *previsto;
         m_liquidado->Close();
         m_liquidado->ParamByName(QStringLiteral("sequencial")).SetAsFloat(sequencial);
         m_liquidado->Open();
@@ -137,7 +148,9 @@ private:
         for (int linha = std::max(0, m_arquivo.RecNo() - 1); linha < m_arquivo.RecordCount(); ++linha) {
             const QVariant &v = m_arquivo.valueAt(linha, campo->Index());
             const double titulo = v.isNull() ? 0 : v.toDouble();
-            if (m_previstos.try_emplace(titulo, false).second) titulos.append(titulo);
+            const qsizetype antes = m_previstos.size();
+            m_previstos[{titulo}]; // not settled until the list says so
+            if (m_previstos.size() != antes) titulos.append(titulo);
         }
         if (titulos.isEmpty()) return;
         // The list's text and its thousand parameters are made and prepared once a run, for every window.
@@ -163,8 +176,8 @@ private:
             for (int i = 0; i < kTitulosPorConsulta; ++i) valores[i] = titulos[std::min(de + i, titulos.size() - 1)];
             const QString coluna = QStringLiteral("sequencial_titulo_pagar");
             for (bool linha = q.Run(valores); linha; linha = q.Next()) {
-                const auto asked = m_previstos.find(q.Float(coluna).value_or(0));
-                if (asked != m_previstos.end()) asked->second = true;
+                const auto perguntado = m_previstos.find({q.Float(coluna).value_or(0)});
+                if (perguntado != m_previstos.end()) *perguntado = true;
             }
         }
     }
@@ -174,8 +187,8 @@ private:
     LinhaConsulta m_parametro;
     LinhaConsulta m_pagamento;
     QString m_tela;
-    std::unordered_map<double, bool> m_previstos; // the items' titles asked so far: whether each is settled
-    bool m_semPrevisao = false;                   // titles that are no numbers are asked one by one
+    QHash<ChaveTitulo, bool> m_previstos; // the items' titles asked so far: whether each is settled
+    bool m_semPrevisao = false;           // titles that are no numbers are asked one by one
     quint64 m_versaoCampos = ~quint64(0);
     const db::Field *m_campoTitulo = nullptr;
     std::unique_ptr<db::Query> m_liquidado;
