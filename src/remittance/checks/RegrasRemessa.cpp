@@ -16,10 +16,11 @@ namespace kf::remittance {
 
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
 using rtl::Trim;
 
-// The rules name their columns by literal (QStringLiteral): a literal's characters stay where they
-// are for the whole run, so that the row finds its column again by where the name lives instead of
+// The rules name their columns by literal (u""_s): a literal's characters stay where they are for
+// the whole run, so that the row finds its column again by where the name lives instead of
 // hashing it on every read.
 QString col(const ItemRow &item, const QString &coluna) { return item.text(coluna); }
 QString col(const ItemRegras &item, const QString &coluna) { return item.linha.text(coluna); }
@@ -50,7 +51,7 @@ QString fixa(const char *texto) { return QString::fromUtf8(texto); }
     }
 
 QString numeroDocumento(const ItemRegras &item) {
-    QString numero = col(item, QStringLiteral("numero_titulo")).left(10);
+    QString numero = col(item, u"numero_titulo"_s).left(10);
     const qsizetype hifen = numero.indexOf(QLatin1Char('-'));
     if (hifen >= 0) numero.remove(hifen, 1);
     const qsizetype barra = numero.indexOf(QLatin1Char('/'));
@@ -59,156 +60,157 @@ QString numeroDocumento(const ItemRegras &item) {
 }
 
 bool pessoaFisica(const ItemRegras &item, AmbienteRegras &amb) {
-    return amb.TipoPessoaFornecedor(item.linha.number(QStringLiteral("codigo_fornecedor"))) == QLatin1String("F");
+    return amb.TipoPessoaFornecedor(item.linha.number(u"codigo_fornecedor"_s)) == QLatin1String("F");
 }
 
 const RegraRemessa kRegras[] = {
     {"TituloLiquidado", "", MSG("Título já está liquidado!"),
-     CHECK(return amb.TituloLiquidado(item.linha.number(QStringLiteral("sequencial_titulo_pagar")));)},
+     CHECK(return amb.TituloLiquidado(item.linha.number(u"sequencial_titulo_pagar"_s));)},
     {"CnpjInvalido", "",
      [](const ItemRow &item, AmbienteRegras &) {
-         return fixa("CNPJ ") + col(item, QStringLiteral("cgc_fornecedor")) + fixa(" está inválido!");
+         return fixa("CNPJ ") + col(item, u"cgc_fornecedor"_s) + fixa(" está inválido!");
      },
      // A blank one is the written CPF/CNPJ's refusal, which names the field.
-     CHECK(return amb.ValidarCnpjCpf() && !vazio(item, QStringLiteral("cgc_fornecedor")) && !pessoaFisica(item, amb) &&
-                  !amb.CnpjValido(col(item, QStringLiteral("cgc_fornecedor")));)},
+     CHECK(return amb.ValidarCnpjCpf() && !vazio(item, u"cgc_fornecedor"_s) && !pessoaFisica(item, amb) &&
+                  !amb.CnpjValido(col(item, u"cgc_fornecedor"_s));)},
     {"CpfInvalido", "",
      [](const ItemRow &item, AmbienteRegras &) {
-         return fixa("CPF ") + col(item, QStringLiteral("cgc_fornecedor")) + fixa(" está inválido!");
+         return fixa("CPF ") + col(item, u"cgc_fornecedor"_s) + fixa(" está inválido!");
      },
-     CHECK(return amb.ValidarCnpjCpf() && !vazio(item, QStringLiteral("cgc_fornecedor")) && pessoaFisica(item, amb) &&
-                  !amb.CpfValido(col(item, QStringLiteral("cgc_fornecedor")));)},
+     CHECK(return amb.ValidarCnpjCpf() && !vazio(item, u"cgc_fornecedor"_s) && pessoaFisica(item, amb) &&
+                  !amb.CpfValido(col(item, u"cgc_fornecedor"_s));)},
     {"ModalidadeVazia", "", MSG("Modalidade de pagamento inválida ou não preenchida!"),
      CHECK(return branco(item.modalidade());)},
     {"ModalidadeLancamentoVazia", "", MSG("Modalidade/Lançamento de pagamento inválida ou não preenchida!"),
      CHECK(return branco(item.modalidade());)},
     {"BancoFornecedorVazio", "", MSG("Código banco fornecedor incorreto!"),
-     CHECK(return item.naLista(lista) && vazio(item, QStringLiteral("codigo_banco_fornecedor"));)},
+     CHECK(return item.naLista(lista) && vazio(item, u"codigo_banco_fornecedor"_s);)},
     {"AgenciaContaDigitosVazios", "",
      MSG("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"),
      CHECK(if (variante == 'H') {
          if (e(item, {"01", "30", "31"}) && item.banco() == 399)
-             return textoVazio(item, QStringLiteral("codigo_agencia_fornecedor")) || vazio(item, QStringLiteral("conta_corrente")) ||
-                    textoVazio(item, QStringLiteral("digito_conta_corrente"));
+             return textoVazio(item, u"codigo_agencia_fornecedor"_s) || vazio(item, u"conta_corrente"_s) ||
+                    textoVazio(item, u"digito_conta_corrente"_s);
          // The modality 03 case trims the agency as it trims the account; only the digit is the empty text.
          if (e(item, {"03"}))
-             return vazio(item, QStringLiteral("codigo_agencia_fornecedor")) || vazio(item, QStringLiteral("conta_corrente")) ||
-                    textoVazio(item, QStringLiteral("digito_conta_corrente"));
+             return vazio(item, u"codigo_agencia_fornecedor"_s) || vazio(item, u"conta_corrente"_s) ||
+                    textoVazio(item, u"digito_conta_corrente"_s);
          return false;
      } return item.naLista(lista) &&
-           (vazio(item, QStringLiteral("codigo_agencia_fornecedor")) || vazio(item, QStringLiteral("digito_agencia_fornecedor")) ||
-            vazio(item, QStringLiteral("conta_corrente")) || vazio(item, QStringLiteral("digito_conta_corrente")));)},
+           (vazio(item, u"codigo_agencia_fornecedor"_s) || vazio(item, u"digito_agencia_fornecedor"_s) ||
+            vazio(item, u"conta_corrente"_s) || vazio(item, u"digito_conta_corrente"_s));)},
     {"AgenciaDigitoVazios", "02", MSG("Verifique a Agencia e dígito da Agência!"),
      CHECK(return item.naLista(lista) &&
-                  (vazio(item, QStringLiteral("codigo_agencia_fornecedor")) ||
-                   (variante != 'H' && vazio(item, QStringLiteral("digito_agencia_fornecedor"))));)},
+                  (vazio(item, u"codigo_agencia_fornecedor"_s) ||
+                   (variante != 'H' && vazio(item, u"digito_agencia_fornecedor"_s)));)},
     {"AgenciaContaDigitoContaVazios", "", MSG("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"),
      CHECK(return item.naLista(lista) &&
-                  (vazio(item, QStringLiteral("codigo_agencia_fornecedor")) || vazio(item, QStringLiteral("conta_corrente")) ||
-                   vazio(item, QStringLiteral("digito_conta_corrente")));)},
+                  (vazio(item, u"codigo_agencia_fornecedor"_s) || vazio(item, u"conta_corrente"_s) ||
+                   vazio(item, u"digito_conta_corrente"_s));)},
     {"CarteiraZeroBradesco", "31@237",
      MSG("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"),
-     CHECK(return item.naLista(lista) && vazio(item, QStringLiteral("carteira"));)},
+     CHECK(return item.naLista(lista) && vazio(item, u"carteira"_s);)},
     {"CarteiraZeroHsbc", "30@399 31@399",
      MSG("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!"),
-     CHECK(return item.naLista(lista) && vazio(item, QStringLiteral("carteira"));)},
+     CHECK(return item.naLista(lista) && vazio(item, u"carteira"_s);)},
     {"NossoNumeroZero", "31@237",
      MSG("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"),
      CHECK(if (variante == 'H') {
          double finalidade = 0;
-         const bool numerica = rtl::TryStrToFloat(col(item, QStringLiteral("finalidade_doc")), finalidade);
+         const bool numerica = rtl::TryStrToFloat(col(item, u"finalidade_doc"_s), finalidade);
          return e(item, {"03"}) && item.banco() == 399 && !(numerica && finalidade == 50) &&
-                vazio(item, QStringLiteral("nosso_numero"));
-     } return item.naLista(lista) && vazio(item, QStringLiteral("nosso_numero"));)},
+                vazio(item, u"nosso_numero"_s);
+     } return item.naLista(lista) && vazio(item, u"nosso_numero"_s);)},
     {"NumeroTituloNaoNumerico", "01",
      MSG("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"),
      CHECK(if (!item.naLista(lista)) return false;
            double numero = 0;
-           const QString tipo = col(item, QStringLiteral("tipo_documento"));
+           const QString tipo = col(item, u"tipo_documento"_s);
            return (tipo == QLatin1String("01") || tipo == QLatin1String("03")) &&
                   !rtl::TryStrToFloat(numeroDocumento(item), numero);)},
     {"CodigoBarrasIncompleto", "31",
      MSG("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"),
      CHECK(if (!item.naLista(lista)) return false;
-           const QString campo = col(item, QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == QLatin1String("237")
-                                     ? QStringLiteral("nosso_numero")
-                                     : QStringLiteral("campo_livre");
-           return Trim(col(item, campo)).size() <= 4 || vazio(item, QStringLiteral("DIGITO_CODIGO_BARRA")) ||
-                  vazio(item, QStringLiteral("CODIGO_INDICE"));)},
+           const QString campo = col(item, u"CODIGO_BANCO_FORNECEDOR"_s) == QLatin1String("237")
+                                     ? u"nosso_numero"_s
+                                     : u"campo_livre"_s;
+           return Trim(col(item, campo)).size() <= 4 || vazio(item, u"DIGITO_CODIGO_BARRA"_s) ||
+                  vazio(item, u"CODIGO_INDICE"_s);)},
     {"FatorVencimentoZero", "31",
      MSG("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"),
-     CHECK(return item.naLista(lista) && vazio(item, QStringLiteral("fator_vencimento"));)},
+     CHECK(return item.naLista(lista) && vazio(item, u"fator_vencimento"_s);)},
     {"CartaoSalarioForaDeSalarios", "04",
      MSG("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!"),
-     CHECK(return item.naLista(lista) && col(item, QStringLiteral("finalidade_doc")) != QLatin1String("30");)},
+     CHECK(return item.naLista(lista) && col(item, u"finalidade_doc"_s) != QLatin1String("30");)},
     {"PoupancaEmPagamentoFornecedor", "05",
      MSG("Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de fornecedor)!"),
-     CHECK(return item.naLista(lista) && col(item, QStringLiteral("finalidade_doc")) == QLatin1String("20");)},
+     CHECK(return item.naLista(lista) && col(item, u"finalidade_doc"_s) == QLatin1String("20");)},
     {"TituloBBForaDeDiversos", "30 31",
      MSG("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!"),
-     CHECK(return item.naLista(lista) && col(item, QStringLiteral("finalidade_doc")) != QLatin1String("98");)},
+     CHECK(return item.naLista(lista) && col(item, u"finalidade_doc"_s) != QLatin1String("98");)},
     {"TituloBBSemCampoLivre", "30 31",
      MSG("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!"),
-     CHECK(return item.naLista(lista) && col(item, QStringLiteral("finalidade_doc")) == QLatin1String("98") &&
-                  textoVazio(item, QStringLiteral("CAMPO_LIVRE"));)},
+     CHECK(return item.naLista(lista) && col(item, u"finalidade_doc"_s) == QLatin1String("98") &&
+                  textoVazio(item, u"CAMPO_LIVRE"_s);)},
     {"ChequeAdministrativoSemFilial", "073",
      MSG("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!"),
-     CHECK(return item.naLista(lista) && textoVazio(item, QStringLiteral("codigo_filial"));)},
+     CHECK(return item.naLista(lista) && textoVazio(item, u"codigo_filial"_s);)},
     {"TipoServicoVazio", "",
-     MSG("\"Tipo de Serviço\" inválido ou não preenchido!"), CHECK(return vazio(item, QStringLiteral("finalidade_doc"));)},
+     MSG("\"Tipo de Serviço\" inválido ou não preenchido!"), CHECK(return vazio(item, u"finalidade_doc"_s);)},
     {"PagamentoSemLinhaDigitavel", "", MSG("\"Pagamento\" obriga que seja informado a linha digitável do boleto!"),
      CHECK(const QString m = Trim(item.modalidade());
            return (m == QLatin1String("13") || m == QLatin1String("19") || m == QLatin1String("28")) &&
-                  vazio(item, QStringLiteral("linha_digitavel_boleto"));)},
+                  vazio(item, u"linha_digitavel_boleto"_s);)},
     {"BancoFavorecidoNaoUnibanco", "02 03 04",
      [](const ItemRow &item, AmbienteRegras &) {
-         return fixa("Para esta modalidade ") + col(item, QStringLiteral("descricao_modalidade")) +
+         return fixa("Para esta modalidade ") + col(item, u"descricao_modalidade"_s) +
                 fixa(" o banco do favorecido deve ser 409-Unibanco!");
      },
      CHECK(return item.naLista(lista) && item.banco() != 409;)},
     {"DocTedSemCamara", "02",
      [](const ItemRow &item, AmbienteRegras &) {
-         return fixa("Para esta modalidade ") + col(item, QStringLiteral("descricao_modalidade")) +
+         return fixa("Para esta modalidade ") + col(item, u"descricao_modalidade"_s) +
                 fixa(" deve ser informado no campo \"Câmaras de Compensação\" a opção DOC ou TED!");
      },
      CHECK(int camara = 0;
-           const bool inteiro = rtl::TryStrToInt(col(item, QStringLiteral("CODIGO_COMPENSACAO")), camara);
+           const bool inteiro = rtl::TryStrToInt(col(item, u"CODIGO_COMPENSACAO"_s), camara);
            return item.naLista(lista) && !(inteiro && (camara == 5 || camara == 7));)},
     {"NumeroOcVazio", "03",
      MSG("É necessário informar o N° da OC no campo \"N° titulo banco\" no cadastro de titulos à pagar!"),
      CHECK(return item.naLista(lista) &&
-                  (vazio(item, QStringLiteral("numero_titulo_banco")) || col(item, QStringLiteral("numero_titulo_banco")) == QLatin1String("."));)},
+                  (vazio(item, u"numero_titulo_banco"_s) ||
+                   col(item, u"numero_titulo_banco"_s) == QLatin1String("."));)},
     {"CobrancaSemNossoNumero", "30 31", MSG("É necessário informar o \"Nosso Número\" na modalidade de pagamento!"),
      CHECK(return item.naLista(lista) &&
-                  (vazio(item, QStringLiteral("nosso_numero")) || col(item, QStringLiteral("nosso_numero")) == QLatin1String("."));)},
+                  (vazio(item, u"nosso_numero"_s) || col(item, u"nosso_numero"_s) == QLatin1String("."));)},
     {"CobrancaSemRegistro", "30",
      MSG("Este boleto deve ser pago com a modalidade \"OCT / Cobrança Especial\" pois é uma cobrança sem registro!"),
-     CHECK(return item.naLista(lista) && col(item, QStringLiteral("campo_livre")).startsWith(QLatin1Char('5'));)},
+     CHECK(return item.naLista(lista) && col(item, u"campo_livre"_s).startsWith(QLatin1Char('5'));)},
     {"CobrancaSemCampoLivre", "30",
      MSG("É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!"),
-     CHECK(return item.naLista(lista) && textoVazio(item, QStringLiteral("campo_livre"));)},
+     CHECK(return item.naLista(lista) && textoVazio(item, u"campo_livre"_s);)},
     {"BoletoSemBancoFavorecido", "31",
      MSG("É necessário informar o \"Código Banco Favorecido\" na modalidade de pagamento!"),
-     CHECK(return item.naLista(lista) && vazio(item, QStringLiteral("codigo_banco_fornecedor"));)},
+     CHECK(return item.naLista(lista) && vazio(item, u"codigo_banco_fornecedor"_s);)},
     {"BoletoSemDigitoCodigoBarra", "31",
      MSG("É necessário informar o \"Dígito do Código de Barra\" na modalidade de pagamento!"),
-     CHECK(return item.naLista(lista) && vazio(item, QStringLiteral("digito_codigo_barra"));)},
+     CHECK(return item.naLista(lista) && vazio(item, u"digito_codigo_barra"_s);)},
     {"BoletoSemFatorVencimento", "31",
      MSG("É necessário informar o \"Fator de Vencimento\" na modalidade de pagamento!"),
-     CHECK(return item.naLista(lista) && vazio(item, QStringLiteral("fator_vencimento"));)},
+     CHECK(return item.naLista(lista) && vazio(item, u"fator_vencimento"_s);)},
     {"BoletoSemCampoLivre", "31", MSG("É necessário informar o \"Campo Livre\" na modalidade de pagamento!"),
-     CHECK(return item.naLista(lista) && vazio(item, QStringLiteral("campo_livre"));)},
+     CHECK(return item.naLista(lista) && vazio(item, u"campo_livre"_s);)},
     {"BoletoSemValorDocumento", "31", MSG("É necessário informar o \"Valor Documento\" na modalidade de pagamento!"),
-     CHECK(return item.naLista(lista) && vazio(item, QStringLiteral("valor_documento"));)},
+     CHECK(return item.naLista(lista) && vazio(item, u"valor_documento"_s);)},
     {"VersaoOuDensidadeVazia", "",
      [](const ItemRow &, AmbienteRegras &amb) {
          return fixa("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
                      "corretamente no Cadastro do Banco ") +
-                amb.Parametro().text(QStringLiteral("codigo_banco"));
+                amb.Parametro().text(u"codigo_banco"_s);
      },
      CHECK(const ItemRow &p = amb.Parametro();
-           return p.text(QStringLiteral("VERSAO_LEIAUTE_ARQUIVO_PAGFOR")).isEmpty() ||
-                  p.text(QStringLiteral("DENSIDADE_GRAVACAO_PAGFOR")).isEmpty();)},
+           return p.text(u"VERSAO_LEIAUTE_ARQUIVO_PAGFOR"_s).isEmpty() ||
+                  p.text(u"DENSIDADE_GRAVACAO_PAGFOR"_s).isEmpty();)},
 };
 
 #undef MSG

@@ -43,15 +43,17 @@ std::unique_ptr<db::Query> consulta(std::initializer_list<QString> linhas) {
 // binds as one statement text.
 constexpr int kTitulosPorConsulta = 1000;
 
-// A title's number as the key of the settled-title answers: a whole number is its own hash, so that
-// the consecutive titles the items nearly always hold fall in neighbouring places of the table
-// instead of all over it (a run asks as many titles as it has items).
+// A title's number as the key of the settled-title answers. A run asks as many titles as it has
+// items, nearly always consecutive ones: eight whole numbers in a row keep neighbouring places of the
+// table (their hash but its last three bits is the hash of the number over eight), so that walking
+// the items does not reach all over it; the groups of eight are spread as any hash spreads them.
 struct ChaveTitulo {
     double numero;
     friend bool operator==(ChaveTitulo a, ChaveTitulo b) { return a.numero == b.numero; }
     friend size_t qHash(ChaveTitulo c, size_t seed = 0) {
-        if (std::trunc(c.numero) == c.numero && std::fabs(c.numero) < 1e18) return size_t(qint64(c.numero));
-        return qHash(c.numero, seed);
+        if (std::trunc(c.numero) != c.numero || !(std::fabs(c.numero) < 1e18)) return qHash(c.numero, seed);
+        const quint64 inteiro = quint64(qint64(c.numero));
+        return size_t((inteiro & 7) | (qHash(inteiro >> 3, seed) << 3));
     }
 };
 
@@ -134,11 +136,11 @@ private:
         if (!check) check = std::make_unique<T>();
         return *check;
     }
-    // The rows held are all the item query's, or the window of a forward reading.
     static bool numerico(const db::Field *campo) {
         const db::FieldType tipo = campo->DataType();
         return tipo == db::FieldType::Integer || tipo == db::FieldType::Float || tipo == db::FieldType::BCD;
     }
+    // The rows held are all the item query's, or the window of a forward reading.
     void preveLiquidados(const db::Field *campo) {
         if (!campo || !numerico(campo)) {
             m_semPrevisao = true;
