@@ -169,6 +169,36 @@ TEST_F(GeraBradesco, SettledTitlesAreFoundInEveryListOfTitles) {
     EXPECT_EQ(sql.filter(QStringLiteral("data_baixa is not null")).size(), 3) << "three lists for 2005 titles";
 }
 
+// The settled-title answers are kept by the title's number: a whole number and one that is not, a
+// negative one and one past what a whole number's own hash takes (2^60, and 2^60 + 256, the next
+// number a double holds) each have their own answer.
+TEST_F(GeraBradesco, SettledTitlesAreKnownByTheirOwnNumber) {
+    const struct {
+        const char *titulo;
+        bool liquidado;
+    } titulos[] = {{"10", false},
+                   {"10.5", true},
+                   {"11", true},
+                   {"-3", true},
+                   {"3", false},
+                   {"1152921504606846976", true},
+                   {"1152921504606846976.0", true},
+                   {"1152921504606847232", false}};
+    for (const auto &t : titulos) {
+        item({{"sequencial_titulo_pagar", QString::fromLatin1(t.titulo).toDouble()}});
+        if (t.liquidado)
+            exec(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (%1, 7, 'NF', 46000)")
+                     .arg(QLatin1String(t.titulo)));
+    }
+    exec("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (10, 7, 'NF-10', NULL)"); // open
+    EXPECT_THROW(gera(), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"), 5);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR WHERE OBSERVACAO = 'Título já está liquidado!' "
+                    "AND SEQUENCIAL_TITULO_PAGAR IN (10.5, 11, -3, 1152921504606846976)"),
+              5);
+}
+
 TEST_F(GeraBradesco, AReportThatFailsStillRefusesTheRunSilently) {
     item({{"modalidade_pagamento", ""}});
     report::setPreviewHandler(

@@ -1,4 +1,5 @@
 #include "remittance/checks/PerfisGeradores.h"
+#include "remittance/checks/CepFavorecido.h"
 
 #include <QDate>
 #include <QSet>
@@ -330,6 +331,107 @@ TEST(RegrasMatriz, SameItemThroughEveryProfile) {
             FakeAmbiente amb;
             EXPECT_EQ(aplica(*perfil, item, amb), esperadas);
         }
+    }
+}
+
+// A modality list is read once for every item it is asked of: each token by itself (blanks between
+// tokens skipped), its code compared whole with the item's modality as stored, and a bank after '@'
+// compared with the payee's bank code as a whole number (blanks trimmed; none or no number: 0).
+TEST(ModalidadeNaLista, EachTokenOfTheList) {
+    struct Case {
+        const char *lista, *modalidade, *banco;
+        bool esperado;
+    } cases[] = {
+        {"31@237 01 05", "01", "341", true},
+        {"31@237 01 05", "05", "", true},
+        {"31@237 01 05", "31", "237", true},
+        {"31@237 01 05", "31", " 237 ", true},
+        {"31@237 01 05", "31", "0237", true},
+        {"31@237 01 05", "31", "341", false},
+        {"31@237 01 05", "3", "237", false},
+        {"31@237 01 05", "011", "237", false},
+        {"31@237 01 05", " 01", "237", false}, // the modality as stored, blanks and all
+        {"  01   05  ", "05", "237", true},
+        {"30@399 31@399", "30", "399", true},
+        {"30@399 31@399", "31", "237", false},
+        {"31@0", "31", "", true}, // no bank reads as 0
+        {"31@0", "31", "abc", true},
+        {"31@0", "31", "1", false},
+        {"", "01", "237", false},
+        {" ", "", "237", false},
+        {"@237", "", "237", true}, // an empty code matches an empty modality
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.lista) + " / " + c.modalidade + " / " + c.banco);
+        const MapItemRow item{{"modalidade_pagamento", c.modalidade}, {"codigo_banco_fornecedor", c.banco}};
+        EXPECT_EQ(ModalidadeNaLista(item, c.lista), c.esperado);
+        EXPECT_EQ(ItemRegras(item).naLista(ListaModalidades(c.lista)), c.esperado);
+    }
+}
+
+// The rules of a profile are found once for a whole pre-check, and each item is read for itself:
+// an item's modality and payee's bank never answer for the next item's.
+TEST(RegrasDoPerfil, EachItemReadForItself) {
+    const RegrasDoPerfil regras(kPerfilBradesco);
+    FakeAmbiente amb;
+    struct Case {
+        const char *name;
+        Campos campos;
+        QStringList esperadas;
+    } cases[] = {
+        {"a DOC without its payee's bank",
+         {{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", ""}},
+         {kBancoFornecedorVazio}},
+        {"a clean title", {}, {}},
+        {"a Bradesco boleto without its wallet",
+         {{"modalidade_pagamento", "31"},
+          {"nosso_numero", "12345"},
+          {"fator_vencimento", "1000"},
+          {"DIGITO_CODIGO_BARRA", "1"},
+          {"CODIGO_INDICE", "2"}},
+         {kCarteiraZeroBradesco}},
+        {"the same boleto of another bank",
+         {{"modalidade_pagamento", "31"},
+          {"codigo_banco_fornecedor", "341"},
+          {"campo_livre", "1234567890"},
+          {"fator_vencimento", "1000"},
+          {"DIGITO_CODIGO_BARRA", "1"},
+          {"CODIGO_INDICE", "2"}},
+         {}},
+        {"a transfer without modality", {{"tipo", "T"}, {"modalidade_pagamento", ""}}, {kModalidadeVazia}},
+        {"a clean title again", {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MapItemRow item = titulo();
+        for (const auto &[k, v] : c.campos) item.set(k, v);
+        QStringList r;
+        regras.Aplica(item, amb, [&](const QString &m) { r.append(m); });
+        EXPECT_EQ(r, c.esperadas);
+    }
+}
+
+// The payee's CEP is written as a number of 8 digits: blanks and punctuation are left out, leading
+// zeros are the padding's, and a letter or a ninth digit after them refuses the item, naming the CEP.
+TEST(CepFavorecido, DigitsAfterTheLeadingZerosFitInEight) {
+    struct Case {
+        const char *cep;
+        bool recusado;
+    } cases[] = {
+        {"01310-100", false}, {"01310100", false},         {" 01.310 100", false},
+        {"001310100", false}, {"0000000001310100", false}, {"00000000", false},
+        {"", false},          {"99999-999", false},        {"113101000", true},
+        {"0113101000", true}, {"1310100000", true},        {"01310-1OO", true},
+        {"01310_100x", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cep);
+        QStringList r;
+        RecusaCepFavorecido(MapItemRow{{"CEP_FORNECEDOR", c.cep}}, [&](const QString &m) { r.append(m); });
+        EXPECT_EQ(
+            r, c.recusado
+                   ? QStringList{QStringLiteral("O CEP \"%1\" do favorecido é inválido!").arg(QString::fromUtf8(c.cep))}
+                   : QStringList{});
     }
 }
 

@@ -222,16 +222,29 @@ std::span<const PerfilGerador *const> PerfisGeradores() {
 
 void AplicaRegras(const PerfilGerador &perfil, const ItemRow &item, AmbienteRegras &ambiente,
                   const std::function<void(const QString &)> &registra) {
-    const bool titulo = item.text(QStringLiteral("tipo")) == QLatin1String("D");
+    RegrasDoPerfil(perfil).Aplica(item, ambiente, registra);
+}
+
+RegrasDoPerfil::RegrasDoPerfil(const PerfilGerador &perfil) : m_perfil(perfil) {
+    m_usos.reserve(perfil.regras.size());
     for (const UsoRegra &uso : perfil.regras) {
-        if (uso.escopo == Escopo::Titulos && !titulo) continue;
         const RegraRemessa *regra = BuscaRegra(uso.regra);
-        if (!regra) throw std::logic_error("unknown remittance rule " + std::string(uso.regra));
-        const std::string_view lista = uso.modalidades.empty() ? regra->modalidadesPadrao : uso.modalidades;
-        if (regra->falha(item, lista, uso.variante, ambiente)) registra(regra->mensagem(item, ambiente));
+        const std::string_view lista = !regra || !uso.modalidades.empty() ? uso.modalidades : regra->modalidadesPadrao;
+        m_usos.push_back({&uso, regra, ListaModalidades(lista)});
     }
-    if (perfil.recusasLeiaute) perfil.recusasLeiaute(item, ambiente, registra);
-    if (perfil.escreveCepFavorecido) RecusaCepFavorecido(item, registra);
+}
+
+void RegrasDoPerfil::Aplica(const ItemRow &linha, AmbienteRegras &ambiente,
+                            const std::function<void(const QString &)> &registra) const {
+    const ItemRegras item(linha);
+    const bool titulo = linha.text(QStringLiteral("tipo")) == QLatin1String("D");
+    for (const Uso &u : m_usos) {
+        if (u.uso->escopo == Escopo::Titulos && !titulo) continue;
+        if (!u.regra) throw std::logic_error("unknown remittance rule " + std::string(u.uso->regra));
+        if (u.regra->falha(item, u.lista, u.uso->variante, ambiente)) registra(u.regra->mensagem(linha, ambiente));
+    }
+    if (m_perfil.recusasLeiaute) m_perfil.recusasLeiaute(linha, ambiente, registra);
+    if (m_perfil.escreveCepFavorecido) RecusaCepFavorecido(linha, registra);
 }
 
 } // namespace kf::remittance

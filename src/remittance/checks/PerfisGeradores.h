@@ -17,6 +17,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kf::remittance {
 
@@ -74,5 +75,24 @@ std::span<const PerfilGerador *const> PerfisGeradores();
 // payee's CEP; registra gets each failed rule's message. Nothing stops at a failed rule.
 void AplicaRegras(const PerfilGerador &perfil, const ItemRow &item, AmbienteRegras &ambiente,
                   const std::function<void(const QString &mensagem)> &registra);
+
+// A profile's rules found once, each with its modality list read once, for a pre-check that applies
+// them to every item of a run.
+class RegrasDoPerfil {
+public:
+    explicit RegrasDoPerfil(const PerfilGerador &perfil);
+    // What AplicaRegras does.
+    void Aplica(const ItemRow &item, AmbienteRegras &ambiente,
+                const std::function<void(const QString &mensagem)> &registra) const;
+
+private:
+    struct Uso {
+        const UsoRegra *uso;
+        const RegraRemessa *regra; // null: an unknown id, refused when an item reaches it
+        ListaModalidades lista;
+    };
+    const PerfilGerador &m_perfil;
+    std::vector<Uso> m_usos;
+};
 
 } // namespace kf::remittance

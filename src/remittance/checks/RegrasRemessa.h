@@ -10,8 +10,10 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kf::remittance {
 
@@ -49,11 +51,43 @@ QString ValorSemValor(const ItemRow &item);
 // numeric field, or the sum would hide it; null when there is none.
 QString AcrescimosOuDescontosNegativos(const ItemRow &item, double acrescimos, double descontos);
 
+// A modality list as a generator gives it, its tokens read once for every item it is asked of.
+class ListaModalidades {
+public:
+    explicit ListaModalidades(std::string_view modalidades = {});
+
+private:
+    friend class ItemRegras;
+    struct Token {
+        QString codigo;
+        bool comBanco; // "31@237": the modality counts with that payee's bank only
+        int banco;
+    };
+    std::vector<Token> m_tokens;
+};
+
+// One item as the rules ask it: the row, and the modality and the payee's bank that most rules of
+// the item compare, each read once (the row does not move while its rules run).
+class ItemRegras {
+public:
+    explicit ItemRegras(const ItemRow &row) : linha(row) {}
+    const ItemRow &linha;
+    const QString &modalidade() const;
+    // The payee's bank code, trimmed, as a whole number; 0 when it is none.
+    int banco() const;
+    // True when the modality matches a token of the list.
+    bool naLista(const ListaModalidades &lista) const;
+
+private:
+    mutable std::optional<QString> m_modalidade;
+    mutable std::optional<int> m_banco;
+};
+
 struct RegraRemessa {
     std::string_view id;
     std::string_view modalidadesPadrao; // used when the generator gives no list of its own
     QString (*mensagem)(const ItemRow &item, AmbienteRegras &ambiente);
-    bool (*falha)(const ItemRow &item, std::string_view modalidades, char variante, AmbienteRegras &ambiente);
+    bool (*falha)(const ItemRegras &item, const ListaModalidades &modalidades, char variante, AmbienteRegras &ambiente);
 };
 
 // Every rule, in the order of its table.

@@ -43,6 +43,20 @@ std::unique_ptr<db::Query> consulta(std::initializer_list<QString> linhas) {
 // binds as one statement text.
 constexpr int kTitulosPorConsulta = 1000;
 
+// A title's number as the key of the settled-title answers. A run asks as many titles as it has
+// items, nearly always consecutive ones: eight whole numbers in a row keep neighbouring places of the
+// table (their hash but its last three bits is the hash of the number over eight), so that walking
+// the items does not reach all over it; the groups of eight are spread as any hash spreads them.
+struct ChaveTitulo {
+    double numero;
+    friend bool operator==(ChaveTitulo a, ChaveTitulo b) { return a.numero == b.numero; }
+    friend size_t qHash(ChaveTitulo c, size_t seed = 0) {
+        if (std::trunc(c.numero) != c.numero || !(std::fabs(c.numero) < 1e18)) return qHash(c.numero, seed);
+        const quint64 inteiro = quint64(qint64(c.numero));
+        return size_t((inteiro & 7) | (qHash(inteiro >> 3, seed) << 3));
+    }
+};
+
 // The rules' questions answered from the database and the host's check components.
 class AmbienteBanco : public AmbienteRegras {
 public:
@@ -65,10 +79,15 @@ public:
                 m_versaoCampos = m_arquivo.FieldsVersion();
                 m_campoTitulo = m_arquivo.FindField(QStringLiteral("sequencial_titulo_pagar"));
             }
-            const QVariant atual = m_campoTitulo ? m_campoTitulo->AsVariant() : QVariant();
-            if (!m_previstos.contains(atual.isNull() ? 0 : atual.toDouble())) preveLiquidados(m_campoTitulo);
+            // A title that is no number reads as 0, as through its variant; the list is only asked of
+            // numbers.
+            const double atual = m_campoTitulo && numerico(m_campoTitulo) ? m_campoTitulo->AsFloat() : 0;
+            // Asked of the current item, as it nearly always is: its title was looked up already.
+            const auto conhecido = m_previstos.constFind({atual});
+            if (conhecido != m_previstos.cend() && atual == sequencial) return *conhecido;
+            if (conhecido == m_previstos.cend()) preveLiquidados(m_campoTitulo);
         }
-        if (m_previstos.contains(sequencial)) return m_liquidados.contains(sequencial);
+        if (const auto previsto = m_previstos.constFind({sequencial}); previsto != m_previstos.cend()) return *previsto;
         m_liquidado->Close();
         m_liquidado->ParamByName(QStringLiteral("sequencial")).SetAsFloat(sequencial);
         m_liquidado->Open();
@@ -117,10 +136,13 @@ private:
         if (!check) check = std::make_unique<T>();
         return *check;
     }
+    static bool numerico(const db::Field *campo) {
+        const db::FieldType tipo = campo->DataType();
+        return tipo == db::FieldType::Integer || tipo == db::FieldType::Float || tipo == db::FieldType::BCD;
+    }
     // The rows held are all the item query's, or the window of a forward reading.
     void preveLiquidados(const db::Field *campo) {
-        const db::FieldType tipo = campo ? campo->DataType() : db::FieldType::Unknown;
-        if (tipo != db::FieldType::Integer && tipo != db::FieldType::Float && tipo != db::FieldType::BCD) {
+        if (!campo || !numerico(campo)) {
             m_semPrevisao = true;
             return;
         }
@@ -128,10 +150,9 @@ private:
         for (int linha = std::max(0, m_arquivo.RecNo() - 1); linha < m_arquivo.RecordCount(); ++linha) {
             const QVariant &v = m_arquivo.valueAt(linha, campo->Index());
             const double titulo = v.isNull() ? 0 : v.toDouble();
-            if (!m_previstos.contains(titulo)) {
-                m_previstos.insert(titulo);
-                titulos.append(titulo);
-            }
+            const qsizetype antes = m_previstos.size();
+            m_previstos[{titulo}]; // not settled until the list says so
+            if (m_previstos.size() != antes) titulos.append(titulo);
         }
         if (titulos.isEmpty()) return;
         // The list's text and its thousand parameters are made and prepared once a run, for every window.
@@ -156,7 +177,10 @@ private:
             // A short last list repeats its last title, so that every list is the same text.
             for (int i = 0; i < kTitulosPorConsulta; ++i) valores[i] = titulos[std::min(de + i, titulos.size() - 1)];
             const QString coluna = QStringLiteral("sequencial_titulo_pagar");
-            for (bool linha = q.Run(valores); linha; linha = q.Next()) m_liquidados.insert(q.Float(coluna).value_or(0));
+            for (bool linha = q.Run(valores); linha; linha = q.Next()) {
+                const auto perguntado = m_previstos.find({q.Float(coluna).value_or(0)});
+                if (perguntado != m_previstos.end()) *perguntado = true;
+            }
         }
     }
 
@@ -165,9 +189,8 @@ private:
     LinhaConsulta m_parametro;
     LinhaConsulta m_pagamento;
     QString m_tela;
-    QSet<double> m_previstos;   // the items' titles asked so far
-    QSet<double> m_liquidados;  // those of them settled
-    bool m_semPrevisao = false; // titles that are no numbers are asked one by one
+    QHash<ChaveTitulo, bool> m_previstos; // the items' titles asked so far: whether each is settled
+    bool m_semPrevisao = false;           // titles that are no numbers are asked one by one
     quint64 m_versaoCampos = ~quint64(0);
     const db::Field *m_campoTitulo = nullptr;
     std::unique_ptr<db::Query> m_liquidado;
@@ -323,12 +346,16 @@ void FrameRemessa::ValidaItens() {
     AmbienteBanco ambiente(m_envio, m_senha,
                            QString::fromLatin1(m_perfil.tela.data(), qsizetype(m_perfil.tela.size())));
     const LinhaConsulta item(arquivo);
+    const RegrasDoPerfil regras(m_perfil);
+    double titulo = 0, fornecedor = 0;
+    const std::function<void(const QString &)> registra = [&](const QString &mensagem) {
+        GravaLogRemessa(&m_senha, mensagem, titulo, fornecedor);
+    };
     arquivo.First();
     while (!arquivo.Eof()) {
-        const double titulo = item.number(QStringLiteral("sequencial_titulo_pagar"));
-        const double fornecedor = item.number(QStringLiteral("codigo_fornecedor"));
-        AplicaRegras(m_perfil, item, ambiente,
-                     [&](const QString &mensagem) { GravaLogRemessa(&m_senha, mensagem, titulo, fornecedor); });
+        titulo = item.number(QStringLiteral("sequencial_titulo_pagar"));
+        fornecedor = item.number(QStringLiteral("codigo_fornecedor"));
+        regras.Aplica(item, ambiente, registra);
         arquivo.Next();
     }
 }
