@@ -235,11 +235,6 @@ void DataSet::resetPosition() {
     m_eof = m_view.empty();
 }
 
-const DataSet::Row *DataSet::currentRowPtr() const {
-    if (m_cur < 0 || std::size_t(m_cur) >= m_view.size()) return nullptr;
-    return &m_rows[std::size_t(m_view[std::size_t(m_cur)])];
-}
-
 DataSet::Row &DataSet::currentRow() {
     if (m_cur < 0 || std::size_t(m_cur) >= m_view.size()) DatabaseError(QStringLiteral("No current record"));
     return m_rows[std::size_t(m_view[std::size_t(m_cur)])];

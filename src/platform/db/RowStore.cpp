@@ -13,21 +13,12 @@ namespace {
 
 using Cell = RowStore::Cell;
 
-// Sign, exponent and the quiet bit set: a NaN, and the tag and payload in the bits below.
-constexpr Cell kBoxed = 0xFFF8'0000'0000'0000ull;
-constexpr Cell kPayload = 0x0000'FFFF'FFFF'FFFFull;
 constexpr qint64 kPayloadLimit = qint64(1) << 47;
-
-enum Tag : Cell { Invalid = 0, Int64 = 1, Int32 = 2, Bool = 3, Text = 4, TypedNull = 5, Other = 6, Digits = 7 };
 
 // A Digits cell: the count of digits above the number they spell.
 constexpr int kDigitsShift = 43;
 constexpr Cell kDigitsValue = (Cell(1) << kDigitsShift) - 1;
 constexpr int kDigitsMax = 31;
-
-constexpr Cell box(Tag tag, Cell payload) { return kBoxed | (Cell(tag) << 48) | (payload & kPayload); }
-constexpr bool boxed(Cell c) { return (c & kBoxed) == kBoxed; }
-constexpr Tag tagOf(Cell c) { return Tag((c >> 48) & 7); }
 
 // A block holds the rows of a few thousand values. A store's first blocks are small; once it holds
 // more, each further block is a huge page of its own: the first touch of each fresh page of memory
@@ -150,8 +141,7 @@ RowStore::Slot RowStore::pack(Slot slot) {
     return slot;
 }
 
-const Cell &RowStore::cellAt(const Slot &slot, int column) {
-    if (!slot.packed) return slot.cells[column];
+const Cell &RowStore::packedCellAt(const Slot &slot, int column) {
     const Cell *bits = slot.cells + 1;
     const std::size_t word = std::size_t(column) >> 6;
     const Cell bit = Cell(1) << (column & 63);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,38 @@ public:
     // False for any other text; it reads back as the QString of those digits.
     static bool encodeDigits(QByteArrayView digits, Cell &cell);
 
+    // A value read in place, in its own kind rather than as a QVariant: the row's cell of a column
+    // (no value beyond the row's columns), then what it holds. A kind a cell does not hold is read
+    // through value.
+    Cell cell(const Slot &slot, int column) const {
+        return column < 0 || column >= slot.count ? nullCell() : cellAt(slot, column);
+    }
+    // No value, or a null of a known type: value's QVariant is null.
+    static bool isNull(Cell c) { return boxed(c) && (tagOf(c) == Invalid || tagOf(c) == TypedNull); }
+    // A value kept apart (a NaN, a large number, bytes, a date): only value reads it.
+    static bool isOther(Cell c) { return boxed(c) && tagOf(c) == Other; }
+    // The double of a double's cell.
+    static bool toDouble(Cell c, double &d) {
+        if (boxed(c)) return false;
+        std::memcpy(&d, &c, sizeof d);
+        return true;
+    }
+    // The number of a whole number's cell (qint64 or int).
+    static bool toInt64(Cell c, qint64 &i) {
+        if (!boxed(c)) return false;
+        if (tagOf(c) == Int64) {
+            i = qint64((c & kPayload) << 16) >> 16;
+            return true;
+        }
+        if (tagOf(c) == Int32) {
+            i = int(quint32(c & kPayload));
+            return true;
+        }
+        return false;
+    }
+    // The stored text of a text's cell; nullptr for another kind.
+    const QString *text(Cell c) const { return boxed(c) && tagOf(c) == Text ? &m_texts[c & kPayload] : nullptr; }
+
     QVariant value(const Slot &slot, int column) const;
     // The stored text of a text or null value, without a QVariant; nullptr for a value of another kind.
     const QString *textAt(const Slot &slot, int column) const;
@@ -90,6 +123,14 @@ public:
     void swap(RowStore &other) noexcept;
 
 private:
+    // Sign, exponent and the quiet bit set: a NaN, and the tag and payload in the bits below.
+    static constexpr Cell kBoxed = 0xFFF8'0000'0000'0000ull;
+    static constexpr Cell kPayload = 0x0000'FFFF'FFFF'FFFFull;
+    enum Tag : Cell { Invalid = 0, Int64 = 1, Int32 = 2, Bool = 3, Text = 4, TypedNull = 5, Other = 6, Digits = 7 };
+    static constexpr Cell box(Tag tag, Cell payload) { return kBoxed | (Cell(tag) << 48) | (payload & kPayload); }
+    static constexpr bool boxed(Cell c) { return (c & kBoxed) == kBoxed; }
+    static constexpr Tag tagOf(Cell c) { return Tag((c >> 48) & 7); }
+
     // Values kept beside the cells, in blocks that never move: a growing array would copy every
     // text held so far each time it grows.
     template <typename T> class Pool {
@@ -126,7 +167,11 @@ private:
     QVariant decode(Cell cell) const;
     Cell *allocate(int count);
     // Where a row's value of a column is, packed or not; column is within the row.
-    static const Cell &cellAt(const Slot &slot, int column);
+    static const Cell &cellAt(const Slot &slot, int column) {
+        if (!slot.packed) return slot.cells[column];
+        return packedCellAt(slot, column);
+    }
+    static const Cell &packedCellAt(const Slot &slot, int column);
 
     std::vector<Block> m_blocks;                                  // being filled, the last one last
     std::vector<Block> m_spare;                                   // emptied, for the next rows
