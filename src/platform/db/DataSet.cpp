@@ -187,12 +187,6 @@ QVariant DataSet::fieldValue(int field) const {
     return row ? storedValue(*row, field) : QVariant();
 }
 
-const QString *DataSet::fieldText(int field) const {
-    if (IsEditOrInsert()) return nullptr;
-    const Row *row = currentRowPtr();
-    return row ? m_store.textAt(row->values, field) : nullptr;
-}
-
 QVariant DataSet::oldFieldValue(int field) const {
     if (m_state == DataSetState::Insert) return QVariant();
     const Row *row = currentRowPtr();

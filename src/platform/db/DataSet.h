@@ -156,9 +156,6 @@ public:
 
     // Used by fields, data sources and the item model.
     QVariant fieldValue(int field) const;
-    // The current row's stored text of a field, as fieldValue would hold it, without a QVariant; nullptr
-    // while a record is edited or for a value that is not a text.
-    const QString *fieldText(int field) const;
     // The current row's stored cell of a field, for a read in the value's own kind (RowStore's
     // readers, storedCells's text); false while a record is edited or where no row is current.
     bool fieldCell(int field, RowStore::Cell &cell) const {

@@ -55,13 +55,13 @@ QString Field::textOf(const QVariant &v) const {
 
 QString Field::AsString() const {
     // A text column's stored text is handed back as it is: the rows read most are read as text.
-    if (isText(m_type)) {
-        if (const QString *text = m_dataSet->fieldText(m_index)) return *text;
-        return textOf(raw());
-    }
     RowStore::Cell c;
     if (m_dataSet->fieldCell(m_index, c)) {
         if (RowStore::isNull(c)) return QString();
+        if (isText(m_type)) {
+            if (const QString *text = m_dataSet->storedCells().text(c)) return *text;
+            return textOf(raw());
+        }
         double d = 0;
         qint64 i = 0;
         switch (m_type) {

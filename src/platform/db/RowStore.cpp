@@ -2,7 +2,6 @@
 
 #include <sys/mman.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +11,6 @@ namespace kf::db {
 namespace {
 
 using Cell = RowStore::Cell;
-
-constexpr qint64 kPayloadLimit = qint64(1) << 47;
 
 // A Digits cell: the count of digits above the number they spell.
 constexpr int kDigitsShift = 43;
@@ -31,6 +28,16 @@ constexpr std::size_t kHugeBlockCells = kHugePage / sizeof(Cell);
 // The widest row pack keeps packed: four words of the columns that differ.
 constexpr int kPackedMax = 256;
 constexpr std::size_t kPackedWords = kPackedMax / 64;
+
+// The bits set in a word, counted in place: the build targets processors without a count instruction,
+// and the library's count is a call for every word of every packed value read.
+constexpr std::size_t bitCount(Cell x) {
+    x = x - ((x >> 1) & 0x5555'5555'5555'5555ull);
+    x = (x & 0x3333'3333'3333'3333ull) + ((x >> 2) & 0x3333'3333'3333'3333ull);
+    x = (x + (x >> 4)) & 0x0F0F'0F0F'0F0F'0F0Full;
+    return std::size_t((x * 0x0101'0101'0101'0101ull) >> 56);
+}
+static_assert(bitCount(0) == 0 && bitCount(~Cell(0)) == 64 && bitCount(0x8000'0000'0000'0001ull) == 2);
 
 // The blocks a closed dataset leaves are kept, up to this many cells, for its next opening (a batch
 // query opened again and again); the rest are given back.
@@ -146,8 +153,8 @@ const Cell &RowStore::packedCellAt(const Slot &slot, int column) {
     const std::size_t word = std::size_t(column) >> 6;
     const Cell bit = Cell(1) << (column & 63);
     if (!(bits[word] & bit)) return reinterpret_cast<const Cell *>(quintptr(slot.cells[0]))[column];
-    std::size_t at = std::size_t(std::popcount(bits[word] & (bit - 1)));
-    for (std::size_t w = 0; w < word; ++w) at += std::size_t(std::popcount(bits[w]));
+    std::size_t at = bitCount(bits[word] & (bit - 1));
+    for (std::size_t w = 0; w < word; ++w) at += bitCount(bits[w]);
     return slot.cells[1 + (std::size_t(slot.count) + 63) / 64 + at];
 }
 
@@ -164,18 +171,6 @@ bool RowStore::encodeDigits(QByteArrayView digits, Cell &cell) {
     }
     cell = box(Digits, (Cell(digits.size()) << kDigitsShift) | v);
     return true;
-}
-
-Cell RowStore::encodeDouble(double d) {
-    if (std::isnan(d)) return encode(QVariant(d), 0);
-    Cell c;
-    std::memcpy(&c, &d, sizeof c);
-    return c;
-}
-
-Cell RowStore::encodeInt64(qint64 i) {
-    if (i < -kPayloadLimit || i >= kPayloadLimit) return encode(QVariant(qlonglong(i)), 0);
-    return box(Int64, Cell(i));
 }
 
 Cell RowStore::encodeText(const QString &s, int column) {

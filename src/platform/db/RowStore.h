@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -69,8 +70,16 @@ public:
     void reserve(std::size_t cells);
     // The cell of a value as append would store it, for the given column.
     Cell encode(const QVariant &value, int column);
-    Cell encodeDouble(double value);
-    Cell encodeInt64(qint64 value);
+    Cell encodeDouble(double value) {
+        if (std::isnan(value)) return encode(QVariant(value), 0); // a NaN is kept aside
+        Cell c;
+        std::memcpy(&c, &value, sizeof c);
+        return c;
+    }
+    Cell encodeInt64(qint64 value) {
+        if (value < -kPayloadLimit || value >= kPayloadLimit) return encode(QVariant(qlonglong(value)), 0);
+        return box(Int64, Cell(value));
+    }
     Cell encodeText(const QString &value, int column);
     static Cell nullCell(); // no value: an invalid QVariant
     // A text of ASCII digits alone, up to 31 of them and below 2^43 as a number, kept in the cell
@@ -126,6 +135,7 @@ private:
     // Sign, exponent and the quiet bit set: a NaN, and the tag and payload in the bits below.
     static constexpr Cell kBoxed = 0xFFF8'0000'0000'0000ull;
     static constexpr Cell kPayload = 0x0000'FFFF'FFFF'FFFFull;
+    static constexpr qint64 kPayloadLimit = qint64(1) << 47;
     enum Tag : Cell { Invalid = 0, Int64 = 1, Int32 = 2, Bool = 3, Text = 4, TypedNull = 5, Other = 6, Digits = 7 };
     static constexpr Cell box(Tag tag, Cell payload) { return kBoxed | (Cell(tag) << 48) | (payload & kPayload); }
     static constexpr bool boxed(Cell c) { return (c & kBoxed) == kBoxed; }

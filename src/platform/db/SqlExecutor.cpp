@@ -174,6 +174,44 @@ public:
         }
         return store.encode(LoadedValue(value(c), type), c);
     }
+    // How a column's values are stored, worked out once from its type for a whole result.
+    enum class Modo : quint8 { Texto, Inteiro, NumeroOuData, Outro, TextoDeNumero };
+    static Modo modoDe(FieldType type) {
+        switch (type) {
+        case FieldType::String:
+        case FieldType::Memo: return Modo::Texto;
+        case FieldType::Integer: return Modo::Inteiro;
+        default: return numeroOuData(type) ? Modo::NumeroOuData : Modo::Outro;
+        }
+    }
+    // celula (celulaTextoDeNumero for TextoDeNumero) of a column of the given mode and type, the usual
+    // pairs of column and value kinds taken without asking the type again.
+    RowStore::Cell celula(int c, Modo modo, FieldType type, RowStore &store) {
+        if (m_stmt && modo != Modo::Outro && modo != Modo::TextoDeNumero) {
+            sqlite3_value *valor = sqlite3_column_value(m_stmt, c);
+            switch (sqlite3_value_type(valor)) {
+            case SQLITE_NULL: return RowStore::nullCell();
+            case SQLITE_INTEGER:
+                if (modo == Modo::Inteiro) return store.encodeInt64(sqlite3_value_int64(valor));
+                if (modo == Modo::NumeroOuData) return store.encodeDouble(double(sqlite3_value_int64(valor)));
+                break;
+            case SQLITE_FLOAT:
+                if (modo == Modo::Inteiro) return store.encodeInt64(std::llround(sqlite3_value_double(valor)));
+                if (modo == Modo::NumeroOuData) return store.encodeDouble(sqlite3_value_double(valor));
+                break;
+            case SQLITE_TEXT:
+                if (modo == Modo::Texto) {
+                    const char *text = reinterpret_cast<const char *>(sqlite3_value_text(valor));
+                    const int bytes = sqlite3_value_bytes(valor);
+                    return bytes == 0 ? RowStore::nullCell() : textoCelula(c, text, bytes, store);
+                }
+                break;
+            default: break;
+            }
+            return store.encode(LoadedValue(value(c), type), c);
+        }
+        return modo == Modo::TextoDeNumero ? celulaTextoDeNumero(c, store) : celula(c, type, store);
+    }
     // A text column's cell, a number in it held as the text a number column gives for it (FloatToStr).
     RowStore::Cell celulaTextoDeNumero(int c, RowStore &store) {
         if (m_stmt) {
@@ -286,11 +324,17 @@ public:
             if (!m_filas.next()) break;
             ++lidas;
             if (m_begun) {
+                if (m_modos.empty()) {
+                    m_modos.reserve(std::size_t(n));
+                    for (int c = 0; c < n; ++c)
+                        m_modos.push_back(!m_porJanela.empty() && m_porJanela[std::size_t(c)]
+                                              ? Filas::Modo::TextoDeNumero
+                                              : Filas::modoDe(m_cols[std::size_t(c)].type));
+                }
                 const RowStore::Slot slot = store.allocateRow(n);
-                for (int c = 0; c < n; ++c)
-                    slot.cells[c] = m_porJanela.empty() || !m_porJanela[std::size_t(c)]
-                                        ? m_filas.celula(c, m_cols[std::size_t(c)].type, store)
-                                        : m_filas.celulaTextoDeNumero(c, store);
+                const Filas::Modo *modo = m_modos.data();
+                const RowSink::Column *col = m_cols.data();
+                for (int c = 0; c < n; ++c) slot.cells[c] = m_filas.celula(c, modo[c], col[c].type, store);
                 m_sink.addStoredRow(slot);
                 continue;
             }
@@ -368,7 +412,8 @@ private:
     std::vector<RowSink::Column> m_cols;
     RowSink &m_sink;
     std::vector<int> m_expressoes;
-    std::vector<bool> m_porJanela; // per column: an expression the first window left without a type
+    std::vector<bool> m_porJanela;    // per column: an expression the first window left without a type
+    std::vector<Filas::Modo> m_modos; // per column, once the result has begun
     int m_semTipo = 0;
     RowStore m_retidas;
     std::vector<RowStore::Slot> m_linhasRetidas;
