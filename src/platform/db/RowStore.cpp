@@ -158,8 +158,6 @@ const Cell &RowStore::packedCellAt(const Slot &slot, int column) {
     return slot.cells[1 + (std::size_t(slot.count) + 63) / 64 + at];
 }
 
-Cell RowStore::nullCell() { return box(Invalid, 0); }
-
 bool RowStore::encodeDigits(QByteArrayView digits, Cell &cell) {
     if (digits.isEmpty() || digits.size() > kDigitsMax) return false;
     Cell v = 0;

@@ -81,7 +81,7 @@ public:
         return box(Int64, Cell(value));
     }
     Cell encodeText(const QString &value, int column);
-    static Cell nullCell(); // no value: an invalid QVariant
+    static constexpr Cell nullCell() { return box(Invalid, 0); } // no value: an invalid QVariant
     // A text of ASCII digits alone, up to 31 of them and below 2^43 as a number, kept in the cell
     // itself: the numbers a file gives each row of its own (items, titles) take no text in the pool.
     // False for any other text; it reads back as the QString of those digits.

@@ -241,10 +241,10 @@ public:
 private:
     struct Anterior {
         std::string bytes;
-        QVariant valor;
+        QString valor;
         bool valido = false;
-        RowStore::Cell celula = 0; // valor's cell, once written to the store
         bool temCelula = false;
+        RowStore::Cell celula = 0; // valor's cell, once written to the store
     };
 
     // A column's text, shared with the column's previous row when the bytes are the same: the codes,
@@ -253,7 +253,7 @@ private:
         const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
         return texto(c, text, sqlite3_column_bytes(m_stmt, c));
     }
-    QVariant texto(int c, const char *text, int bytes) { return anterior(c, text, bytes).valor; }
+    QVariant texto(int c, const char *text, int bytes) { return QVariant(anterior(c, text, bytes).valor); }
     Anterior &anterior(int c, const char *text, int bytes) {
         if (std::size_t(c) >= m_anteriores.size()) m_anteriores.resize(std::size_t(c) + 1);
         Anterior &a = m_anteriores[std::size_t(c)];
@@ -261,16 +261,23 @@ private:
             std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
             return a;
         a.bytes.assign(text, std::size_t(bytes));
-        a.valor = QVariant(QString::fromUtf8(text, bytes));
+        a.valor = QString::fromUtf8(text, bytes);
         a.valido = true;
         a.temCelula = false;
         return a;
     }
     // The text's cell in the store, the previous row's when the bytes are the same.
     RowStore::Cell textoCelula(int c, const char *text, int bytes, RowStore &store) {
+        // Most texts are the row before's, whose cell is then at hand.
+        if (std::size_t(c) < m_anteriores.size()) {
+            const Anterior &a = m_anteriores[std::size_t(c)];
+            if (a.temCelula && a.bytes.size() == std::size_t(bytes) &&
+                std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
+                return a.celula;
+        }
         Anterior &a = anterior(c, text, bytes);
         if (!a.temCelula) {
-            a.celula = store.encodeText(*static_cast<const QString *>(a.valor.constData()), c);
+            a.celula = store.encodeText(a.valor, c);
             a.temCelula = true;
         }
         return a.celula;
