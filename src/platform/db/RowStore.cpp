@@ -29,16 +29,6 @@ constexpr std::size_t kHugeBlockCells = kHugePage / sizeof(Cell);
 constexpr int kPackedMax = 256;
 constexpr std::size_t kPackedWords = kPackedMax / 64;
 
-// The bits set in a word, counted in place: the build targets processors without a count instruction,
-// and the library's count is a call for every word of every packed value read.
-constexpr std::size_t bitCount(Cell x) {
-    x = x - ((x >> 1) & 0x5555'5555'5555'5555ull);
-    x = (x & 0x3333'3333'3333'3333ull) + ((x >> 2) & 0x3333'3333'3333'3333ull);
-    x = (x + (x >> 4)) & 0x0F0F'0F0F'0F0F'0F0Full;
-    return std::size_t((x * 0x0101'0101'0101'0101ull) >> 56);
-}
-static_assert(bitCount(0) == 0 && bitCount(~Cell(0)) == 64 && bitCount(0x8000'0000'0000'0001ull) == 2);
-
 // The blocks a closed dataset leaves are kept, up to this many cells, for its next opening (a batch
 // query opened again and again); the rest are given back.
 constexpr std::size_t kCellsKept = 32 * kBlockCells;
@@ -137,6 +127,8 @@ RowStore::Slot RowStore::pack(Slot slot) {
     Cell *out = slot.cells;
     const bool last = out + n == m_free;
     static_assert(sizeof(Cell) == sizeof(quintptr));
+    static_assert(bitCount(0) == 0 && bitCount(~Cell(0)) == 64 && bitCount(0x8000'0000'0000'0001ull) == 2 &&
+                  bitCount(0x00F0'0000'0000'0F00ull) == 8);
     out[0] = Cell(quintptr(m_reference));
     std::memcpy(out + 1, bits, words * sizeof(Cell));
     std::memcpy(out + 1 + words, differ, d * sizeof(Cell));
@@ -146,16 +138,6 @@ RowStore::Slot RowStore::pack(Slot slot) {
     }
     slot.packed = true;
     return slot;
-}
-
-const Cell &RowStore::packedCellAt(const Slot &slot, int column) {
-    const Cell *bits = slot.cells + 1;
-    const std::size_t word = std::size_t(column) >> 6;
-    const Cell bit = Cell(1) << (column & 63);
-    if (!(bits[word] & bit)) return reinterpret_cast<const Cell *>(quintptr(slot.cells[0]))[column];
-    std::size_t at = bitCount(bits[word] & (bit - 1));
-    for (std::size_t w = 0; w < word; ++w) at += bitCount(bits[w]);
-    return slot.cells[1 + (std::size_t(slot.count) + 63) / 64 + at];
 }
 
 bool RowStore::encodeDigits(QByteArrayView digits, Cell &cell) {

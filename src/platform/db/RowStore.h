@@ -179,9 +179,22 @@ private:
     // Where a row's value of a column is, packed or not; column is within the row.
     static const Cell &cellAt(const Slot &slot, int column) {
         if (!slot.packed) return slot.cells[column];
-        return packedCellAt(slot, column);
+        const Cell *bits = slot.cells + 1;
+        const std::size_t word = std::size_t(column) >> 6;
+        const Cell bit = Cell(1) << (column & 63);
+        if (!(bits[word] & bit)) return reinterpret_cast<const Cell *>(quintptr(slot.cells[0]))[column];
+        std::size_t at = bitCount(bits[word] & (bit - 1));
+        for (std::size_t w = 0; w < word; ++w) at += bitCount(bits[w]);
+        return slot.cells[1 + (std::size_t(slot.count) + 63) / 64 + at];
     }
-    static const Cell &packedCellAt(const Slot &slot, int column);
+    // The bits set in a word, counted in place: the build targets processors without a count
+    // instruction, and the library's count is a call for every word of every packed value read.
+    static constexpr std::size_t bitCount(Cell x) {
+        x = x - ((x >> 1) & 0x5555'5555'5555'5555ull);
+        x = (x & 0x3333'3333'3333'3333ull) + ((x >> 2) & 0x3333'3333'3333'3333ull);
+        x = (x + (x >> 4)) & 0x0F0F'0F0F'0F0F'0F0Full;
+        return std::size_t((x * 0x0101'0101'0101'0101ull) >> 56);
+    }
 
     std::vector<Block> m_blocks;                                  // being filled, the last one last
     std::vector<Block> m_spare;                                   // emptied, for the next rows
