@@ -187,12 +187,6 @@ QVariant DataSet::fieldValue(int field) const {
     return row ? storedValue(*row, field) : QVariant();
 }
 
-const QString *DataSet::fieldText(int field) const {
-    if (IsEditOrInsert()) return nullptr;
-    const Row *row = currentRowPtr();
-    return row ? m_store.textAt(row->values, field) : nullptr;
-}
-
 QVariant DataSet::oldFieldValue(int field) const {
     if (m_state == DataSetState::Insert) return QVariant();
     const Row *row = currentRowPtr();
@@ -233,11 +227,6 @@ void DataSet::resetPosition() {
     m_cur = m_view.empty() ? -1 : 0;
     m_bof = true;
     m_eof = m_view.empty();
-}
-
-const DataSet::Row *DataSet::currentRowPtr() const {
-    if (m_cur < 0 || std::size_t(m_cur) >= m_view.size()) return nullptr;
-    return &m_rows[std::size_t(m_view[std::size_t(m_cur)])];
 }
 
 DataSet::Row &DataSet::currentRow() {

@@ -156,9 +156,16 @@ public:
 
     // Used by fields, data sources and the item model.
     QVariant fieldValue(int field) const;
-    // The current row's stored text of a field, as fieldValue would hold it, without a QVariant; nullptr
-    // while a record is edited or for a value that is not a text.
-    const QString *fieldText(int field) const;
+    // The current row's stored cell of a field, for a read in the value's own kind (RowStore's
+    // readers, storedCells's text); false while a record is edited or where no row is current.
+    bool fieldCell(int field, RowStore::Cell &cell) const {
+        if (IsEditOrInsert()) return false;
+        const Row *row = currentRowPtr();
+        if (!row) return false;
+        cell = m_store.cell(row->values, field);
+        return true;
+    }
+    const RowStore &storedCells() const { return m_store; }
     QVariant oldFieldValue(int field) const;
     bool fieldModified(int field) const;
     // False when the write changed nothing that needs telling (never: kept for field OnChange).
@@ -228,7 +235,10 @@ private:
     void resetPosition();
     void beginInsert(bool append);
     Row &currentRow();
-    const Row *currentRowPtr() const;
+    const Row *currentRowPtr() const {
+        if (m_cur < 0 || std::size_t(m_cur) >= m_view.size()) return nullptr;
+        return &m_rows[std::size_t(m_view[std::size_t(m_cur)])];
+    }
     int rowIndexOf(quint64 id) const;
     int viewPositionOfRow(int rowIndex) const;
     void reloadKeepingPosition();

@@ -27,7 +27,15 @@ Field::Field(DataSet *dataSet, int index, QString name, FieldType type, int size
 
 QVariant Field::raw() const { return m_dataSet->fieldValue(m_index); }
 
-bool Field::IsNull() const { return nullish(raw()); }
+// The reads below take the current row's cell where it holds the kind the field stores (a number
+// field's double, an integer field's whole number, a text field's text, a null) and give what the
+// stored QVariant would give; any other value, and a record being edited, is read as that QVariant.
+
+bool Field::IsNull() const {
+    RowStore::Cell c;
+    if (m_dataSet->fieldCell(m_index, c) && !RowStore::isOther(c)) return RowStore::isNull(c);
+    return nullish(raw());
+}
 
 QString Field::textOf(const QVariant &v) const {
     // A text column holds its string: handed back as it is, without the variant's conversion.
@@ -47,12 +55,45 @@ QString Field::textOf(const QVariant &v) const {
 
 QString Field::AsString() const {
     // A text column's stored text is handed back as it is: the rows read most are read as text.
-    if (isText(m_type))
-        if (const QString *text = m_dataSet->fieldText(m_index)) return *text;
+    RowStore::Cell c;
+    if (m_dataSet->fieldCell(m_index, c)) {
+        if (RowStore::isNull(c)) return QString();
+        if (isText(m_type)) {
+            if (const QString *text = m_dataSet->storedCells().text(c)) return *text;
+            return textOf(raw());
+        }
+        double d = 0;
+        qint64 i = 0;
+        switch (m_type) {
+        case FieldType::Integer:
+            if (RowStore::toInt64(c, i)) return rtl::IntToStr(i);
+            break;
+        case FieldType::Float:
+        case FieldType::BCD:
+            if (RowStore::toDouble(c, d)) return rtl::FloatToStr(d);
+            break;
+        case FieldType::Date:
+            if (RowStore::toDouble(c, d)) return rtl::DateToStr(d);
+            break;
+        case FieldType::DateTime:
+            if (RowStore::toDouble(c, d)) return rtl::DateTimeToStr(d);
+            break;
+        default: break;
+        }
+    }
     return textOf(raw());
 }
 
 qint64 Field::AsInteger() const {
+    RowStore::Cell c;
+    if (m_dataSet->fieldCell(m_index, c)) {
+        if (RowStore::isNull(c)) return 0;
+        double d = 0;
+        qint64 i = 0;
+        if (m_type == FieldType::Integer && RowStore::toInt64(c, i)) return i;
+        if ((isNumeric(m_type) || isDate(m_type)) && m_type != FieldType::Integer && RowStore::toDouble(c, d))
+            return rtl::Round(d);
+    }
     const QVariant &v = raw();
     if (nullish(v)) return 0;
     switch (m_type) {
@@ -66,6 +107,18 @@ qint64 Field::AsInteger() const {
 }
 
 double Field::AsFloat() const {
+    RowStore::Cell c;
+    if (m_dataSet->fieldCell(m_index, c)) {
+        if (RowStore::isNull(c)) return 0;
+        if (isText(m_type)) {
+            if (const QString *text = m_dataSet->storedCells().text(c)) return rtl::StrToFloat(*text);
+        } else if (m_type != FieldType::Blob) {
+            double d = 0;
+            qint64 i = 0;
+            if (RowStore::toDouble(c, d)) return d;
+            if (RowStore::toInt64(c, i)) return double(i);
+        }
+    }
     const QVariant &v = raw();
     if (nullish(v)) return 0;
     if (isText(m_type) || m_type == FieldType::Blob) return rtl::StrToFloat(textOf(v));
@@ -75,6 +128,16 @@ double Field::AsFloat() const {
 rtl::Currency Field::AsCurrency() const { return rtl::Currency::fromDouble(AsFloat()); }
 
 rtl::TDateTime Field::AsDateTime() const {
+    RowStore::Cell c;
+    if (m_dataSet->fieldCell(m_index, c)) {
+        if (RowStore::isNull(c)) return 0;
+        double d = 0;
+        if (isText(m_type)) {
+            if (const QString *text = m_dataSet->storedCells().text(c)) return rtl::StrToDateTime(*text);
+        } else if (RowStore::toDouble(c, d)) {
+            return d;
+        }
+    }
     const QVariant &v = raw();
     if (nullish(v)) return 0;
     if (isText(m_type)) return rtl::StrToDateTime(v.toString());

@@ -2,7 +2,6 @@
 
 #include <sys/mman.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,21 +12,10 @@ namespace {
 
 using Cell = RowStore::Cell;
 
-// Sign, exponent and the quiet bit set: a NaN, and the tag and payload in the bits below.
-constexpr Cell kBoxed = 0xFFF8'0000'0000'0000ull;
-constexpr Cell kPayload = 0x0000'FFFF'FFFF'FFFFull;
-constexpr qint64 kPayloadLimit = qint64(1) << 47;
-
-enum Tag : Cell { Invalid = 0, Int64 = 1, Int32 = 2, Bool = 3, Text = 4, TypedNull = 5, Other = 6, Digits = 7 };
-
 // A Digits cell: the count of digits above the number they spell.
 constexpr int kDigitsShift = 43;
 constexpr Cell kDigitsValue = (Cell(1) << kDigitsShift) - 1;
 constexpr int kDigitsMax = 31;
-
-constexpr Cell box(Tag tag, Cell payload) { return kBoxed | (Cell(tag) << 48) | (payload & kPayload); }
-constexpr bool boxed(Cell c) { return (c & kBoxed) == kBoxed; }
-constexpr Tag tagOf(Cell c) { return Tag((c >> 48) & 7); }
 
 // A block holds the rows of a few thousand values. A store's first blocks are small; once it holds
 // more, each further block is a huge page of its own: the first touch of each fresh page of memory
@@ -139,6 +127,8 @@ RowStore::Slot RowStore::pack(Slot slot) {
     Cell *out = slot.cells;
     const bool last = out + n == m_free;
     static_assert(sizeof(Cell) == sizeof(quintptr));
+    static_assert(bitCount(0) == 0 && bitCount(~Cell(0)) == 64 && bitCount(0x8000'0000'0000'0001ull) == 2 &&
+                  bitCount(0x00F0'0000'0000'0F00ull) == 8);
     out[0] = Cell(quintptr(m_reference));
     std::memcpy(out + 1, bits, words * sizeof(Cell));
     std::memcpy(out + 1 + words, differ, d * sizeof(Cell));
@@ -149,19 +139,6 @@ RowStore::Slot RowStore::pack(Slot slot) {
     slot.packed = true;
     return slot;
 }
-
-const Cell &RowStore::cellAt(const Slot &slot, int column) {
-    if (!slot.packed) return slot.cells[column];
-    const Cell *bits = slot.cells + 1;
-    const std::size_t word = std::size_t(column) >> 6;
-    const Cell bit = Cell(1) << (column & 63);
-    if (!(bits[word] & bit)) return reinterpret_cast<const Cell *>(quintptr(slot.cells[0]))[column];
-    std::size_t at = std::size_t(std::popcount(bits[word] & (bit - 1)));
-    for (std::size_t w = 0; w < word; ++w) at += std::size_t(std::popcount(bits[w]));
-    return slot.cells[1 + (std::size_t(slot.count) + 63) / 64 + at];
-}
-
-Cell RowStore::nullCell() { return box(Invalid, 0); }
 
 bool RowStore::encodeDigits(QByteArrayView digits, Cell &cell) {
     if (digits.isEmpty() || digits.size() > kDigitsMax) return false;
@@ -174,18 +151,6 @@ bool RowStore::encodeDigits(QByteArrayView digits, Cell &cell) {
     }
     cell = box(Digits, (Cell(digits.size()) << kDigitsShift) | v);
     return true;
-}
-
-Cell RowStore::encodeDouble(double d) {
-    if (std::isnan(d)) return encode(QVariant(d), 0);
-    Cell c;
-    std::memcpy(&c, &d, sizeof c);
-    return c;
-}
-
-Cell RowStore::encodeInt64(qint64 i) {
-    if (i < -kPayloadLimit || i >= kPayloadLimit) return encode(QVariant(qlonglong(i)), 0);
-    return box(Int64, Cell(i));
 }
 
 Cell RowStore::encodeText(const QString &s, int column) {

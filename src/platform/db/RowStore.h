@@ -7,7 +7,9 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -68,14 +70,54 @@ public:
     void reserve(std::size_t cells);
     // The cell of a value as append would store it, for the given column.
     Cell encode(const QVariant &value, int column);
-    Cell encodeDouble(double value);
-    Cell encodeInt64(qint64 value);
+    Cell encodeDouble(double value) {
+        if (std::isnan(value)) return encode(QVariant(value), 0); // a NaN is kept aside
+        Cell c;
+        std::memcpy(&c, &value, sizeof c);
+        return c;
+    }
+    Cell encodeInt64(qint64 value) {
+        if (value < -kPayloadLimit || value >= kPayloadLimit) return encode(QVariant(qlonglong(value)), 0);
+        return box(Int64, Cell(value));
+    }
     Cell encodeText(const QString &value, int column);
-    static Cell nullCell(); // no value: an invalid QVariant
+    static constexpr Cell nullCell() { return box(Invalid, 0); } // no value: an invalid QVariant
     // A text of ASCII digits alone, up to 31 of them and below 2^43 as a number, kept in the cell
     // itself: the numbers a file gives each row of its own (items, titles) take no text in the pool.
     // False for any other text; it reads back as the QString of those digits.
     static bool encodeDigits(QByteArrayView digits, Cell &cell);
+
+    // A value read in place, in its own kind rather than as a QVariant: the row's cell of a column
+    // (no value beyond the row's columns), then what it holds. A kind a cell does not hold is read
+    // through value.
+    Cell cell(const Slot &slot, int column) const {
+        return column < 0 || column >= slot.count ? nullCell() : cellAt(slot, column);
+    }
+    // No value, or a null of a known type: value's QVariant is null.
+    static bool isNull(Cell c) { return boxed(c) && (tagOf(c) == Invalid || tagOf(c) == TypedNull); }
+    // A value kept apart (a NaN, a large number, bytes, a date): only value reads it.
+    static bool isOther(Cell c) { return boxed(c) && tagOf(c) == Other; }
+    // The double of a double's cell.
+    static bool toDouble(Cell c, double &d) {
+        if (boxed(c)) return false;
+        std::memcpy(&d, &c, sizeof d);
+        return true;
+    }
+    // The number of a whole number's cell (qint64 or int).
+    static bool toInt64(Cell c, qint64 &i) {
+        if (!boxed(c)) return false;
+        if (tagOf(c) == Int64) {
+            i = qint64((c & kPayload) << 16) >> 16;
+            return true;
+        }
+        if (tagOf(c) == Int32) {
+            i = int(quint32(c & kPayload));
+            return true;
+        }
+        return false;
+    }
+    // The stored text of a text's cell; nullptr for another kind.
+    const QString *text(Cell c) const { return boxed(c) && tagOf(c) == Text ? &m_texts[c & kPayload] : nullptr; }
 
     QVariant value(const Slot &slot, int column) const;
     // The stored text of a text or null value, without a QVariant; nullptr for a value of another kind.
@@ -90,6 +132,15 @@ public:
     void swap(RowStore &other) noexcept;
 
 private:
+    // Sign, exponent and the quiet bit set: a NaN, and the tag and payload in the bits below.
+    static constexpr Cell kBoxed = 0xFFF8'0000'0000'0000ull;
+    static constexpr Cell kPayload = 0x0000'FFFF'FFFF'FFFFull;
+    static constexpr qint64 kPayloadLimit = qint64(1) << 47;
+    enum Tag : Cell { Invalid = 0, Int64 = 1, Int32 = 2, Bool = 3, Text = 4, TypedNull = 5, Other = 6, Digits = 7 };
+    static constexpr Cell box(Tag tag, Cell payload) { return kBoxed | (Cell(tag) << 48) | (payload & kPayload); }
+    static constexpr bool boxed(Cell c) { return (c & kBoxed) == kBoxed; }
+    static constexpr Tag tagOf(Cell c) { return Tag((c >> 48) & 7); }
+
     // Values kept beside the cells, in blocks that never move: a growing array would copy every
     // text held so far each time it grows.
     template <typename T> class Pool {
@@ -126,7 +177,24 @@ private:
     QVariant decode(Cell cell) const;
     Cell *allocate(int count);
     // Where a row's value of a column is, packed or not; column is within the row.
-    static const Cell &cellAt(const Slot &slot, int column);
+    static const Cell &cellAt(const Slot &slot, int column) {
+        if (!slot.packed) return slot.cells[column];
+        const Cell *bits = slot.cells + 1;
+        const std::size_t word = std::size_t(column) >> 6;
+        const Cell bit = Cell(1) << (column & 63);
+        if (!(bits[word] & bit)) return reinterpret_cast<const Cell *>(quintptr(slot.cells[0]))[column];
+        std::size_t at = bitCount(bits[word] & (bit - 1));
+        for (std::size_t w = 0; w < word; ++w) at += bitCount(bits[w]);
+        return slot.cells[1 + (std::size_t(slot.count) + 63) / 64 + at];
+    }
+    // The bits set in a word, counted in place: the build targets processors without a count
+    // instruction, and the library's count is a call for every word of every packed value read.
+    static constexpr std::size_t bitCount(Cell x) {
+        x = x - ((x >> 1) & 0x5555'5555'5555'5555ull);
+        x = (x & 0x3333'3333'3333'3333ull) + ((x >> 2) & 0x3333'3333'3333'3333ull);
+        x = (x + (x >> 4)) & 0x0F0F'0F0F'0F0F'0F0Full;
+        return std::size_t((x * 0x0101'0101'0101'0101ull) >> 56);
+    }
 
     std::vector<Block> m_blocks;                                  // being filled, the last one last
     std::vector<Block> m_spare;                                   // emptied, for the next rows

@@ -174,6 +174,44 @@ public:
         }
         return store.encode(LoadedValue(value(c), type), c);
     }
+    // How a column's values are stored, worked out once from its type for a whole result.
+    enum class Modo : quint8 { Texto, Inteiro, NumeroOuData, Outro, TextoDeNumero };
+    static Modo modoDe(FieldType type) {
+        switch (type) {
+        case FieldType::String:
+        case FieldType::Memo: return Modo::Texto;
+        case FieldType::Integer: return Modo::Inteiro;
+        default: return numeroOuData(type) ? Modo::NumeroOuData : Modo::Outro;
+        }
+    }
+    // celula (celulaTextoDeNumero for TextoDeNumero) of a column of the given mode and type, the usual
+    // pairs of column and value kinds taken without asking the type again.
+    RowStore::Cell celula(int c, Modo modo, FieldType type, RowStore &store) {
+        if (m_stmt && modo != Modo::Outro && modo != Modo::TextoDeNumero) {
+            sqlite3_value *valor = sqlite3_column_value(m_stmt, c);
+            switch (sqlite3_value_type(valor)) {
+            case SQLITE_NULL: return RowStore::nullCell();
+            case SQLITE_INTEGER:
+                if (modo == Modo::Inteiro) return store.encodeInt64(sqlite3_value_int64(valor));
+                if (modo == Modo::NumeroOuData) return store.encodeDouble(double(sqlite3_value_int64(valor)));
+                break;
+            case SQLITE_FLOAT:
+                if (modo == Modo::Inteiro) return store.encodeInt64(std::llround(sqlite3_value_double(valor)));
+                if (modo == Modo::NumeroOuData) return store.encodeDouble(sqlite3_value_double(valor));
+                break;
+            case SQLITE_TEXT:
+                if (modo == Modo::Texto) {
+                    const char *text = reinterpret_cast<const char *>(sqlite3_value_text(valor));
+                    const int bytes = sqlite3_value_bytes(valor);
+                    return bytes == 0 ? RowStore::nullCell() : textoCelula(c, text, bytes, store);
+                }
+                break;
+            default: break;
+            }
+            return store.encode(LoadedValue(value(c), type), c);
+        }
+        return modo == Modo::TextoDeNumero ? celulaTextoDeNumero(c, store) : celula(c, type, store);
+    }
     // A text column's cell, a number in it held as the text a number column gives for it (FloatToStr).
     RowStore::Cell celulaTextoDeNumero(int c, RowStore &store) {
         if (m_stmt) {
@@ -203,10 +241,10 @@ public:
 private:
     struct Anterior {
         std::string bytes;
-        QVariant valor;
+        QString valor;
         bool valido = false;
-        RowStore::Cell celula = 0; // valor's cell, once written to the store
         bool temCelula = false;
+        RowStore::Cell celula = 0; // valor's cell, once written to the store
     };
 
     // A column's text, shared with the column's previous row when the bytes are the same: the codes,
@@ -215,7 +253,7 @@ private:
         const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
         return texto(c, text, sqlite3_column_bytes(m_stmt, c));
     }
-    QVariant texto(int c, const char *text, int bytes) { return anterior(c, text, bytes).valor; }
+    QVariant texto(int c, const char *text, int bytes) { return QVariant(anterior(c, text, bytes).valor); }
     Anterior &anterior(int c, const char *text, int bytes) {
         if (std::size_t(c) >= m_anteriores.size()) m_anteriores.resize(std::size_t(c) + 1);
         Anterior &a = m_anteriores[std::size_t(c)];
@@ -223,16 +261,23 @@ private:
             std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
             return a;
         a.bytes.assign(text, std::size_t(bytes));
-        a.valor = QVariant(QString::fromUtf8(text, bytes));
+        a.valor = QString::fromUtf8(text, bytes);
         a.valido = true;
         a.temCelula = false;
         return a;
     }
     // The text's cell in the store, the previous row's when the bytes are the same.
     RowStore::Cell textoCelula(int c, const char *text, int bytes, RowStore &store) {
+        // Most texts are the row before's, whose cell is then at hand.
+        if (std::size_t(c) < m_anteriores.size()) {
+            const Anterior &a = m_anteriores[std::size_t(c)];
+            if (a.temCelula && a.bytes.size() == std::size_t(bytes) &&
+                std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
+                return a.celula;
+        }
         Anterior &a = anterior(c, text, bytes);
         if (!a.temCelula) {
-            a.celula = store.encodeText(*static_cast<const QString *>(a.valor.constData()), c);
+            a.celula = store.encodeText(a.valor, c);
             a.temCelula = true;
         }
         return a.celula;
@@ -286,11 +331,17 @@ public:
             if (!m_filas.next()) break;
             ++lidas;
             if (m_begun) {
+                if (m_modos.empty()) {
+                    m_modos.reserve(std::size_t(n));
+                    for (int c = 0; c < n; ++c)
+                        m_modos.push_back(!m_porJanela.empty() && m_porJanela[std::size_t(c)]
+                                              ? Filas::Modo::TextoDeNumero
+                                              : Filas::modoDe(m_cols[std::size_t(c)].type));
+                }
                 const RowStore::Slot slot = store.allocateRow(n);
-                for (int c = 0; c < n; ++c)
-                    slot.cells[c] = m_porJanela.empty() || !m_porJanela[std::size_t(c)]
-                                        ? m_filas.celula(c, m_cols[std::size_t(c)].type, store)
-                                        : m_filas.celulaTextoDeNumero(c, store);
+                const Filas::Modo *modo = m_modos.data();
+                const RowSink::Column *col = m_cols.data();
+                for (int c = 0; c < n; ++c) slot.cells[c] = m_filas.celula(c, modo[c], col[c].type, store);
                 m_sink.addStoredRow(slot);
                 continue;
             }
@@ -368,7 +419,8 @@ private:
     std::vector<RowSink::Column> m_cols;
     RowSink &m_sink;
     std::vector<int> m_expressoes;
-    std::vector<bool> m_porJanela; // per column: an expression the first window left without a type
+    std::vector<bool> m_porJanela;    // per column: an expression the first window left without a type
+    std::vector<Filas::Modo> m_modos; // per column, once the result has begun
     int m_semTipo = 0;
     RowStore m_retidas;
     std::vector<RowStore::Slot> m_linhasRetidas;

@@ -97,5 +97,77 @@ TEST_F(FieldOnTable, NullValuesReadAsEmptyAndZero) {
     EXPECT_EQ(q->FieldByName("valor").AsFloat(), 0.0);
 }
 
+// Each read of a row's value, taken in the kind the store keeps it, gives what the value gives: on
+// a row kept whole, on rows kept as what differs from it (rows 2 and 3), for a number kept apart (too
+// large for a cell), for nulls, and for the record being edited, whose values are the edit's.
+TEST_F(FieldOnTable, ReadsGiveTheStoredValueInEveryKind) {
+    hostExec("delete from t");
+    hostExec("insert into t (nome, valor, codigo, data, obs) values ('Ana', 1234.75, 7, 46000.5, '12,5')");
+    hostExec(
+        "insert into t (nome, valor, codigo, data, obs) values ('Ana', 1234.75, 1125899906842624, 46000.5, '12,5')");
+    hostExec("insert into t (nome, valor, codigo, data, obs) values ('Ana', -0.25, 7, 46000, '12,5')");
+    hostExec("insert into t (nome) values (null)");
+    auto q = query({"select nome, valor, codigo, data, obs from t order by rowid"});
+    q->SetCachedUpdates(true); // editable, nothing written
+    q->Open();
+    struct Case {
+        int row; // 1-based; 0: the first row while edited
+        const char *field;
+        bool isNull;
+        const char *text;
+        qint64 integer;
+        double number;
+        double date;
+    };
+    const Case cases[] = {
+        {1, "nome", false, "Ana", 0, 0, 0},
+        {1, "valor", false, "1234,75", 1235, 1234.75, 1234.75},
+        {1, "codigo", false, "7", 7, 7, 7},
+        {1, "data", false, "09/12/2025 12:00:00", 46000, 46000.5, 46000.5}, // a half rounds to even
+        {1, "obs", false, "12,5", 0, 12.5, 0},
+        {2, "codigo", false, "1125899906842624", 1125899906842624, 1125899906842624.0, 1125899906842624.0},
+        {2, "nome", false, "Ana", 0, 0, 0},
+        {3, "valor", false, "-0,25", 0, -0.25, -0.25},
+        {3, "data", false, "09/12/2025", 46000, 46000, 46000},
+        {3, "codigo", false, "7", 7, 7, 7},
+        {3, "obs", false, "12,5", 0, 12.5, 0},
+        {4, "nome", true, "", 0, 0, 0},
+        {4, "valor", true, "", 0, 0, 0},
+        {4, "codigo", true, "", 0, 0, 0},
+        {4, "data", true, "", 0, 0, 0},
+        {4, "obs", true, "", 0, 0, 0},
+        {0, "valor", false, "99,5", 100, 99.5, 99.5},
+        {0, "codigo", true, "", 0, 0, 0},
+        {0, "nome", false, "Bia", 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " " + c.field);
+        if (c.row > 0) {
+            q->SetRecNo(c.row);
+        } else if (q->State() != DataSetState::Edit) {
+            q->SetRecNo(1);
+            q->Edit();
+            q->FieldByName("valor").SetAsFloat(99.5);
+            q->FieldByName("codigo").Clear();
+            q->FieldByName("nome").SetAsString(QStringLiteral("Bia"));
+        }
+        const Field &f = q->FieldByName(QString::fromUtf8(c.field));
+        EXPECT_EQ(f.IsNull(), c.isNull);
+        EXPECT_EQ(f.AsString(), QString::fromUtf8(c.text));
+        // A text reads as a number, and a number as a date, where its text is one.
+        const bool text = f.DataType() == FieldType::String || f.DataType() == FieldType::Memo;
+        if (f.DataType() != FieldType::String) {
+            EXPECT_EQ(f.AsFloat(), c.number);
+        }
+        if (!text) {
+            EXPECT_EQ(f.AsInteger(), c.integer);
+            EXPECT_EQ(f.AsDateTime(), c.date);
+        }
+    }
+    q->Cancel();
+    EXPECT_EQ(q->FieldByName("valor").AsFloat(), 1234.75);
+    EXPECT_EQ(q->FieldByName("codigo").AsInteger(), 7);
+}
+
 } // namespace
 } // namespace kf::db

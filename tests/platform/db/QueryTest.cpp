@@ -358,6 +358,25 @@ TEST_F(QueryTest, ReadForwardHoldsAWindowOfRowsAndGivesEveryRowInOrder) {
     EXPECT_EQ(lidos, (QList<qint64>{1, 2, 3}));
 }
 
+// Read forward, a text every row repeats (the company's name) and one that changes only now and then
+// read back in every window: the window before's cells are gone when the next one is read.
+TEST_F(QueryTest, ReadForwardATextRepeatedAcrossWindowsReadsBackInEveryWindow) {
+    hostExec("create table e (id NUMBER(10), empresa VARCHAR2(20), lote VARCHAR2(4))");
+    hostExec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 2500)"
+             " insert into e select i, 'Kovra S/A', case when i <= 1200 then 'L1' else 'L2' end from n");
+    auto q = query({"select id, empresa, lote from e order by id"});
+    q->SetUniDirectional(true);
+    q->Open();
+    int lidas = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        ++lidas;
+        const qint64 id = q->FieldByName("id").AsInteger();
+        ASSERT_EQ(q->FieldByName("empresa").AsString(), QStringLiteral("Kovra S/A")) << id;
+        ASSERT_EQ(q->FieldByName("lote").AsString(), id <= 1200 ? QStringLiteral("L1") : QStringLiteral("L2")) << id;
+    }
+    EXPECT_EQ(lidas, 2500);
+}
+
 // A result read whole whose rows repeat most of their values (the dataset keeps each row as the
 // values in which it differs from an earlier one), with an expression Null on every row (its rows are
 // held until the result ends) and a stretch of rows unlike the rest: every value reads back as the
