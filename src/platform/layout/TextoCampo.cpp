@@ -150,9 +150,12 @@ namespace {
 
 // Composed (NFC), so that a letter and its combining accent are one column and one character of the
 // code page instead of a letter and a "?", and without format characters (zero-width spaces and
-// joiners, direction marks), which take no column on the screen. A text below U+00AD has neither.
+// joiners, direction marks), which take no column on the screen. A text below U+0300, where the
+// combining accents begin, is composed already (every character there is its own composed form);
+// its one format character is the soft hyphen, U+00AD.
 QString composto(const QString &valor) {
-    const bool precisa = std::any_of(valor.cbegin(), valor.cend(), [](QChar c) { return c.unicode() >= 0xAD; });
+    const bool precisa =
+        std::any_of(valor.cbegin(), valor.cend(), [](QChar c) { return c.unicode() >= 0x300 || c.unicode() == 0xAD; });
     if (!precisa) return valor;
     QString r = valor.normalized(QString::NormalizationForm_C);
     r.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });

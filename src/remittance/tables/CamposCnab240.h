@@ -40,6 +40,14 @@ inline QString digitos(const QString &texto, int n) {
     }
     return lidos;
 }
+// rtl::Trim(texto).mid(i, 1), without the trimmed copy: the i-th character of the text without the
+// blanks and control characters at its ends, or the empty text.
+inline QString caractereAparado(const QString &texto, qsizetype i) {
+    qsizetype de = 0, ate = texto.size();
+    while (ate > de && texto[ate - 1].unicode() <= u' ') --ate;
+    while (de < ate && texto[de].unicode() <= u' ') ++de;
+    return i >= 0 && de + i < ate ? QString(texto[de + i]) : QString();
+}
 // Numero8(texto).left(8), in one string: the digits without their leading zeros, the first 8 of
 // them, zero-filled on the left to 8.
 inline QString cep8(const QString &texto) {

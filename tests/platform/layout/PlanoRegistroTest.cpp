@@ -126,6 +126,30 @@ TEST(RecordWriting, EachCharacterTakesOneColumnAndAmountsRoundHalfAwayFromZero) 
     }
 }
 
+// A value's characters are composed before they are fitted, and its format characters dropped: a
+// text whose characters are all below the combining accents (U+0300) but the soft hyphen (U+00AD) is
+// composed already and kept as it is; a combining accent from U+0300 on joins the letter before it.
+TEST(RecordWriting, AValueIsComposedAndLosesItsFormatCharactersBeforeItIsFitted) {
+    struct Caso {
+        const char *nome;
+        QString valor;
+        QString esperado;
+    } casos[] = {
+        {"Latin-1 letters are composed already", u"Ação Ü"_s, u"Ação Ü"_s},
+        {"letters up to U+02FF are kept", u"ǅŁ˿z"_s, u"ǅŁ˿z"_s},
+        {"U+0300 joins its letter", u"àb"_s, u"àb"_s},
+        {"U+0301 joins its letter", u"José"_s, u"José"_s},
+        {"the soft hyphen is dropped", u"ab­cd"_s, u"abcd"_s},
+        {"the soft hyphen among Latin-1 letters", u"São­"_s, u"São"_s},
+        {"a zero-width space is dropped", u"a​b"_s, u"ab"_s},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(CaracteresDoCampo(Regra::Direita, c.valor), c.esperado);
+        EXPECT_EQ(CaracteresDoCampo(Regra::Zeros, c.valor), c.esperado);
+    }
+}
+
 // One row serves both directions: the line written from the values is read back into the targets.
 TEST(RecordWriting, ARowWrittenIsReadBackByItsTarget) {
     const Valores escritos{{u"conta"_s, u"42"_s}, {u"nome"_s, u"Ana"_s}, {u"valor"_s, u"7.5"_s}};
