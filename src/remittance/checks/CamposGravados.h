@@ -97,7 +97,7 @@ bool RecusaCamposGravados(const layout::Registro<Familia> &registro, std::span<c
                 valor = layout::TextoNumero(c.forma, numero);
             } else {
                 valor = c.fonte(contexto);
-                if (!valor.isEmpty() && valor.front() == u'-') continue;
+                if (!valor.isEmpty() && valor.at(0) == u'-') continue;
             }
             if (PassaDoCampo(c, valor)) {
                 registra(CampoNaoCabe(c.nome, valor, c.tamanho, registro.nome));

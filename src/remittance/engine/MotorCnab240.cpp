@@ -27,12 +27,18 @@ using namespace Qt::Literals::StringLiterals;
 
 double aoCentavo(double valor) { return double(rtl::RoundCents(valor)) / 100; }
 
+// Whether the text is the ASCII token, character for character: a modality is a few of them.
+bool mesmoTexto(const QString &texto, std::string_view token) {
+    return texto.size() == qsizetype(token.size()) &&
+           std::equal(token.cbegin(), token.cend(), texto.cbegin(), [](char a, QChar b) { return b == QChar(a); });
+}
+
 bool naLista(std::string_view lista, const QString &modalidade) {
     while (!lista.empty()) {
         const std::size_t fim = lista.find(' ');
         const std::string_view token = lista.substr(0, fim);
         lista = fim == std::string_view::npos ? std::string_view{} : lista.substr(fim + 1);
-        if (!token.empty() && modalidade == QLatin1StringView(token.data(), qsizetype(token.size()))) return true;
+        if (!token.empty() && mesmoTexto(modalidade, token)) return true;
     }
     return false;
 }
@@ -441,8 +447,8 @@ void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, Ambiente
         registra(u"Modalidade de pagamento "_s + modalidade + u" não é aceita no leiaute deste banco!"_s);
         return;
     }
-    if (modalidade == QLatin1String("18") && (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
-                                              item.number(u"valor_receita_bruta_acumulada"_s) == 0)) {
+    if (mesmoTexto(modalidade, "18") && (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
+                                         item.number(u"valor_receita_bruta_acumulada"_s) == 0)) {
         registra(u"É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"_s);
         return;
     }

@@ -126,7 +126,7 @@ QString CodigoBarras(const ContextoRegistro &c, const QString &colunaVencimento)
 ValoresItem ValoresFebraban(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje) {
     ValoresItem v;
     v.valor = item.number(u"VALOR_BRUTO"_s);
-    if (item.text(u"tipo"_s) != QLatin1String("D")) return v;
+    if (const QString tipo = item.text(u"tipo"_s); tipo.size() != 1 || tipo.at(0) != u'D') return v;
     const auto num = [&](const QString &coluna) { return item.number(coluna); };
     v.acrescimos = num(u"DESPESAS"_s) + num(u"TAXA_BOLETO"_s) + num(u"VALOR_MORA"_s) + num(u"MULTA"_s);
     v.descontos = num(u"ABATIMENTO"_s);
