@@ -44,6 +44,29 @@ TEST(Padding, PostalCodeOfEightDigits) {
     }
 }
 
+// Segment B's postal code (118-122) and its complement (123-125): the first 5 and the last 3 of the
+// 8 digits.
+TEST(Padding, PostalCodeParts) {
+    struct Case {
+        const char *name;
+        const char *texto;
+        const char *cep, *complemento;
+    } cases[] = {
+        {"a code with its dash", "01310-100", "01310", "100"},
+        {"a code short of its leading zero", "1310100", "01310", "100"},
+        {"nine digits: the first eight", "123456789", "12345", "678"},
+        {"two digits", "12", "00000", "012"},
+        {"no digits", "sem cep", "00000", "000"},
+        {"null", nullptr, "00000", "000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString texto = c.texto ? QString::fromUtf8(c.texto) : QString();
+        EXPECT_EQ(cnab240::campos::cep8(texto, 0, 5), QString::fromLatin1(c.cep));
+        EXPECT_EQ(cnab240::campos::cep8(texto, 5, 3), QString::fromLatin1(c.complemento));
+    }
+}
+
 // The digits of a text, the first n of them, as the CNPJ and contributor fields read them; only
 // 0 to 9 are digits.
 TEST(Padding, FirstDigitsOfAText) {

@@ -216,7 +216,7 @@ constexpr double kRegistrosArquivo = 999999;
 
 // What the pre-check of one run keeps from item to item: the clock, read once; the fields of each
 // route that can refuse an item, found once; and the records each batch and the file will hold.
-class PreCheckCnab240 : public EstadoRecusas {
+class PreCheckCnab240 final : public EstadoRecusas {
 public:
     explicit PreCheckCnab240(const LeiauteCnab240 &leiaute)
         : m_leiaute(leiaute), m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
