@@ -44,6 +44,29 @@ TEST(Padding, PostalCodeOfEightDigits) {
     }
 }
 
+// Segment B's postal code (118-122) and its complement (123-125): the first 5 and the last 3 of the
+// 8 digits.
+TEST(Padding, PostalCodeParts) {
+    struct Case {
+        const char *name;
+        const char *texto;
+        const char *cep, *complemento;
+    } cases[] = {
+        {"a code with its dash", "01310-100", "01310", "100"},
+        {"a code short of its leading zero", "1310100", "01310", "100"},
+        {"nine digits: the first eight", "123456789", "12345", "678"},
+        {"two digits", "12", "00000", "012"},
+        {"no digits", "sem cep", "00000", "000"},
+        {"null", nullptr, "00000", "000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString texto = c.texto ? QString::fromUtf8(c.texto) : QString();
+        EXPECT_EQ(cnab240::campos::cep8(texto, 0, 5), QString::fromLatin1(c.cep));
+        EXPECT_EQ(cnab240::campos::cep8(texto, 5, 3), QString::fromLatin1(c.complemento));
+    }
+}
+
 // The digits of a text, the first n of them, as the CNPJ and contributor fields read them; only
 // 0 to 9 are digits.
 TEST(Padding, FirstDigitsOfAText) {
@@ -90,6 +113,74 @@ TEST(Padding, DateDigitsOfARow) {
         SCOPED_TRACE(c.name);
         const MapItemRow linha{{"dia", c.valor}};
         EXPECT_EQ(cnab240::Data(linha, QStringLiteral("dia")), QString::fromLatin1(c.esperado));
+    }
+}
+
+// The records of a run write a few days over and over, one after the other: each read gives its own
+// day's digits whatever the days read before it.
+TEST(Padding, DateDigitsOfRowsReadOneAfterTheOther) {
+    struct Leitura {
+        QVariant valor;
+        const char *esperado;
+    } leituras[] = {
+        {QVariant(46095.0), "14032026"}, {QVariant(46095.0), "14032026"},
+        {QVariant(46096.0), "15032026"}, {QVariant(46095.0), "14032026"},
+        {QVariant(46096.0), "15032026"}, {QVariant(46097.0), "16032026"},
+        {QVariant(46095.0), "14032026"}, {QVariant(), ""},
+        {QVariant(0.0), "30121899"},     {QVariant(), ""},
+        {QVariant(46097.5), "16032026"}, {QVariant(-1.0), "29121899"},
+        {QVariant(46096.0), "15032026"}, {QVariant(0.0), "30121899"},
+    };
+    int i = 0;
+    for (const Leitura &l : leituras) {
+        SCOPED_TRACE(i++);
+        const MapItemRow linha{{"dia", l.valor}};
+        EXPECT_EQ(cnab240::Data(linha, QStringLiteral("dia")), QString::fromLatin1(l.esperado));
+    }
+}
+
+// The check digits of the payee's account (segment A 042 and 043): the first and the second
+// character of the text without the blanks at its ends.
+TEST(Padding, CharacterOfATrimmedText) {
+    struct Case {
+        const char *name;
+        const char *texto;
+        int i;
+        const char *esperado;
+    } cases[] = {
+        {"the first", "4X", 0, "4"},
+        {"the second", "4X", 1, "X"},
+        {"blanks at the ends do not count", "  4X ", 0, "4"},
+        {"the second after leading blanks", " \t4X\n", 1, "X"},
+        {"a blank inside counts", " 4 X ", 1, " "},
+        {"past the trimmed text", " 4  ", 1, ""},
+        {"blanks only", "   ", 0, ""},
+        {"empty", "", 0, ""},
+        {"null", nullptr, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cnab240::campos::caractereAparado(c.texto ? QString::fromUtf8(c.texto) : QString(), c.i),
+                  QString::fromLatin1(c.esperado));
+    }
+}
+
+// An item's key (SeuNumero): tipo followed by its sequence, without the blanks at the key's ends.
+TEST(Padding, ItemKey) {
+    struct Case {
+        const char *name;
+        QVariant tipo, sequencial;
+        const char *esperado;
+    } cases[] = {
+        {"a title", "D", 1234.0, "D1234"},          {"a transfer", "T", "77", "T77"},
+        {"blanks at the ends", " D", "12 ", "D12"}, {"a blank between them stays", "D ", "12", "D 12"},
+        {"no tipo", QVariant(), "5", "5"},          {"no sequence", "D", QVariant(), "D"},
+        {"neither", QVariant(), QVariant(), ""},    {"blanks only", " ", " ", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const MapItemRow item{{"tipo", c.tipo}, {"sequencial_item_pagamento", c.sequencial}};
+        EXPECT_EQ(cnab240::ChaveItem(item), QString::fromLatin1(c.esperado));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <stdexcept>
 
 namespace kf::layout {
@@ -128,6 +129,32 @@ private:
     const std::array<char, 0x10000> &m_tabela;
 };
 
+// The byte an upper-casing rule writes for each printable ASCII character (U+0020 to U+007E) under a
+// family's accent rule, worked out once per accent rule, order and thread; null when the rule gives
+// one of them a surrogate, which only the general path handles. A value of those characters alone is
+// its own composed text, without control characters: the rule's characters are all there is to it.
+const char *maiusculasAscii(SemAcento semAcento, bool removeAntes) {
+    struct Tabela {
+        SemAcento semAcento;
+        bool removeAntes;
+        bool valida;
+        char bytes[0x7F];
+    };
+    thread_local std::deque<Tabela> tabelas; // a few: one per family and rule; where each is stays put
+    for (const Tabela &t : tabelas)
+        if (t.semAcento == semAcento && t.removeAntes == removeAntes) return t.valida ? t.bytes : nullptr;
+    Tabela &t = tabelas.emplace_back(Tabela{semAcento, removeAntes, true, {}});
+    const std::array<char, 0x10000> &ansi = tabelaAnsi();
+    for (char16_t u = 0x20; u < 0x7F; ++u) {
+        const QChar c = maiusculaSemAcento(QChar(u), semAcento, removeAntes);
+        if (c.isSurrogate())
+            t.valida = false;
+        else
+            t.bytes[u] = c.unicode() < 0x80 ? char(c.unicode()) : ansi[c.unicode()];
+    }
+    return t.valida ? t.bytes : nullptr;
+}
+
 // A number's characters in its form, into texto; their count (at most 20).
 qsizetype caracteresNumero(FormaNumero forma, double valor, char (&texto)[24]) {
     char *fim = texto + sizeof texto;
@@ -150,9 +177,12 @@ namespace {
 
 // Composed (NFC), so that a letter and its combining accent are one column and one character of the
 // code page instead of a letter and a "?", and without format characters (zero-width spaces and
-// joiners, direction marks), which take no column on the screen. A text below U+00AD has neither.
+// joiners, direction marks), which take no column on the screen. A text below U+0300, where the
+// combining accents begin, is composed already (every character there is its own composed form);
+// its one format character is the soft hyphen, U+00AD.
 QString composto(const QString &valor) {
-    const bool precisa = std::any_of(valor.cbegin(), valor.cend(), [](QChar c) { return c.unicode() >= 0xAD; });
+    const bool precisa =
+        std::any_of(valor.cbegin(), valor.cend(), [](QChar c) { return c.unicode() >= 0x300 || c.unicode() == 0xAD; });
     if (!precisa) return valor;
     QString r = valor.normalized(QString::NormalizationForm_C);
     r.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
@@ -211,6 +241,28 @@ void AcrescentaTexto(QString &linha, const Formato &f, const QString &valorLido)
 }
 
 bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString &valorLido) {
+    // An upper-casing rule over printable ASCII, as most names and addresses are: byte for byte.
+    if (f.regra == Regra::CortarMaiusculas || f.regra == Regra::LimparMaiusculas) {
+        const char16_t *origem = reinterpret_cast<const char16_t *>(valorLido.constData());
+        const qsizetype n = valorLido.size();
+        char16_t maior = 0, menor = 0xFFFF;
+        for (qsizetype i = 0; i < n; ++i) {
+            maior = std::max(maior, origem[i]);
+            menor = std::min(menor, origem[i]);
+        }
+        const char *tabela = maior < 0x7F && menor >= 0x20
+                                 ? maiusculasAscii(semAcentoDe(f), f.regra == Regra::LimparMaiusculas)
+                                 : nullptr;
+        if (tabela) {
+            const qsizetype usados = std::min<qsizetype>(n, f.tamanho);
+            const qsizetype inicio = bytes.size();
+            bytes.resize(inicio + std::max<qsizetype>(usados, f.tamanho));
+            char *destino = bytes.data() + inicio;
+            for (qsizetype i = 0; i < usados; ++i) destino[i] = tabela[origem[i]];
+            std::memset(destino + usados, ' ', std::size_t(f.tamanho - usados));
+            return true;
+        }
+    }
     const QString valor = CaracteresDoCampo(f.regra, valorLido);
     LinhaAnsi linha(bytes);
     const int n = f.tamanho;

@@ -60,13 +60,20 @@ template <typename Familia> bool NumeroCabe(const layout::Campo<Familia> &campo,
     return numero >= 0 && numero < kPotencias[expoente];
 }
 
+// A field RecusaCamposGravados tries, with what its name says of it worked out once.
+template <typename Familia> struct CampoGravado {
+    const layout::Campo<Familia> *campo;
+    bool agenciaOuConta; // CampoAgenciaOuConta of its name, for a field with a text source
+};
+
 // The fields RecusaCamposGravados tries: the numeric ones that take their value from a source, in
 // the record's order. A caller that tries the same record for many items finds them once.
 template <typename Familia>
-std::vector<const layout::Campo<Familia> *> CamposNumericosGravados(const layout::Registro<Familia> &registro) {
-    std::vector<const layout::Campo<Familia> *> campos;
+std::vector<CampoGravado<Familia>> CamposNumericosGravados(const layout::Registro<Familia> &registro) {
+    std::vector<CampoGravado<Familia>> campos;
     for (const layout::Campo<Familia> &c : registro.campos)
-        if (c.tipo == layout::Tipo::Numerico && (c.fonte || c.numero)) campos.push_back(&c);
+        if (c.tipo == layout::Tipo::Numerico && (c.fonte || c.numero))
+            campos.push_back({&c, c.fonte && CampoAgenciaOuConta(c.nome)});
     return campos;
 }
 
@@ -76,14 +83,13 @@ std::vector<const layout::Campo<Familia> *> CamposNumericosGravados(const layout
 // A negative amount is left to the amount rules, which name it as such; a source that raises stops
 // the trial, and the writing meets the same error where it always has.
 template <typename Familia>
-bool RecusaCamposGravados(const layout::Registro<Familia> &registro,
-                          std::span<const layout::Campo<Familia> *const> campos,
+bool RecusaCamposGravados(const layout::Registro<Familia> &registro, std::span<const CampoGravado<Familia>> campos,
                           const layout::ContextoDe<Familia> &contexto,
                           const std::function<void(const QString &mensagem)> &registra) {
     bool recusou = false;
     try {
-        for (const layout::Campo<Familia> *campo : campos) {
-            const layout::Campo<Familia> &c = *campo;
+        for (const CampoGravado<Familia> &campo : campos) {
+            const layout::Campo<Familia> &c = *campo.campo;
             QString valor;
             if (c.numero) {
                 const double numero = c.numero(contexto);
@@ -91,12 +97,12 @@ bool RecusaCamposGravados(const layout::Registro<Familia> &registro,
                 valor = layout::TextoNumero(c.forma, numero);
             } else {
                 valor = c.fonte(contexto);
-                if (valor.startsWith(QLatin1Char('-'))) continue;
+                if (!valor.isEmpty() && valor.at(0) == u'-') continue;
             }
             if (PassaDoCampo(c, valor)) {
                 registra(CampoNaoCabe(c.nome, valor, c.tamanho, registro.nome));
                 recusou = true;
-            } else if (c.fonte && CampoAgenciaOuConta(c.nome) && !SoDigitos(valor) && !valor.trimmed().isEmpty()) {
+            } else if (campo.agenciaOuConta && !SoDigitos(valor) && !valor.trimmed().isEmpty()) {
                 registra(CampoSoNumeros(c.nome, valor, registro.nome));
                 recusou = true;
             }
@@ -110,8 +116,8 @@ bool RecusaCamposGravados(const layout::Registro<Familia> &registro,
 template <typename Familia>
 bool RecusaCamposGravados(const layout::Registro<Familia> &registro, const layout::ContextoDe<Familia> &contexto,
                           const std::function<void(const QString &mensagem)> &registra) {
-    const std::vector<const layout::Campo<Familia> *> campos = CamposNumericosGravados(registro);
-    return RecusaCamposGravados(registro, std::span<const layout::Campo<Familia> *const>(campos), contexto, registra);
+    const std::vector<CampoGravado<Familia>> campos = CamposNumericosGravados(registro);
+    return RecusaCamposGravados(registro, std::span<const CampoGravado<Familia>>(campos), contexto, registra);
 }
 
 } // namespace kf::remittance

@@ -273,13 +273,15 @@ bool ModalidadeNaLista(const ItemRow &item, std::string_view lista) {
 
 QString ValorSemValor(const ItemRow &item) {
     const QString coluna = QStringLiteral("VALOR_BRUTO");
-    if (item.isNull(coluna)) return QStringLiteral("Valor a pagar não informado! Verifique o valor do título.");
     double valor = 0;
     try {
         valor = item.number(coluna);
     } catch (const std::exception &) {
         return {}; // a value that is no number: the writing meets it where it always has
     }
+    // Null reads as 0 without raising, so only a 0 asks whether it was null.
+    if (valor == 0 && item.isNull(coluna))
+        return QStringLiteral("Valor a pagar não informado! Verifique o valor do título.");
     if (std::isfinite(valor)) return {};
     return QStringLiteral("Valor a pagar inválido (") + item.text(coluna) +
            QStringLiteral(")! Verifique o valor do título.");
@@ -294,7 +296,8 @@ QString AcrescimosOuDescontosNegativos(const ItemRow &item, double acrescimos, d
     const auto abaixoDeZero = [](double valor) { return valor < 0 && rtl::RoundCents(valor) < 0; };
     const auto negativo = [&](const QString &coluna, double &valor) {
         try {
-            valor = item.isNull(coluna) ? 0 : item.number(coluna);
+            // Null reads as 0 without raising.
+            valor = item.number(coluna);
         } catch (const std::exception &) {
             return false; // a value that is no number: the writing meets it where it always has
         }

@@ -27,12 +27,18 @@ using namespace Qt::Literals::StringLiterals;
 
 double aoCentavo(double valor) { return double(rtl::RoundCents(valor)) / 100; }
 
+// Whether the text is the ASCII token, character for character: a modality is a few of them.
+bool mesmoTexto(const QString &texto, std::string_view token) {
+    return texto.size() == qsizetype(token.size()) &&
+           std::equal(token.cbegin(), token.cend(), texto.cbegin(), [](char a, QChar b) { return b == QChar(a); });
+}
+
 bool naLista(std::string_view lista, const QString &modalidade) {
     while (!lista.empty()) {
         const std::size_t fim = lista.find(' ');
         const std::string_view token = lista.substr(0, fim);
         lista = fim == std::string_view::npos ? std::string_view{} : lista.substr(fim + 1);
-        if (!token.empty() && modalidade == QLatin1StringView(token.data(), qsizetype(token.size()))) return true;
+        if (!token.empty() && mesmoTexto(modalidade, token)) return true;
     }
     return false;
 }
@@ -112,7 +118,9 @@ private:
         arquivo.SQL.SetText(m_envio.SQLBaseArquivo);
         for (const QString &linha : m_leiaute.consultaLote(m_lote)) arquivo.SQL.Add(linha);
         arquivo.ParamByName(u"sequencial_pagamento"_s).SetAsFloat(m_pagamento.number(u"sequencial_pagamento"_s));
-        arquivo.ParamByName(u"data_pagamento"_s).SetAsDateTime(m_pagamento.date(u"data_pagamento"_s));
+        // The payment's row stays where it is while the file is written: its date is read once a batch.
+        m_dataPagamento = m_pagamento.date(u"data_pagamento"_s);
+        arquivo.ParamByName(u"data_pagamento"_s).SetAsDateTime(m_dataPagamento);
         for (const QString &nome : {u"modalidade_pagamento"_s, u"finalidade_doc"_s})
             if (db::Param *p = arquivo.Params().FindParam(nome)) p->SetAsString(m_lote.text(nome));
         arquivo.Open();
@@ -139,7 +147,7 @@ private:
 
     void gravaItem(const RotaSegmentos &rota) {
         m_rotaItem = &rota;
-        m_valores = m_leiaute.valores(m_item, m_pagamento.date(u"data_pagamento"_s), m_hoje);
+        m_valores = m_leiaute.valores(m_item, m_dataPagamento, m_hoje);
         m_c.sequenciaItem += 1;
         if (m_leiaute.headerLoteEm == HeaderLote::NoPrimeiroItem && m_c.sequenciaItem == 1) headerLote();
         bool primeiro = true;
@@ -180,6 +188,7 @@ private:
     const LinhaConsulta m_lote;
     const LinhaConsulta &m_pagamento, &m_parametro;
     const rtl::TDateTime m_agora, m_hoje;
+    rtl::TDateTime m_dataPagamento = 0;
     ContadoresCnab240 m_c;
     ValoresItem m_valores;
     const RotaSegmentos *m_rota = nullptr;     // the batch's
@@ -207,7 +216,7 @@ constexpr double kRegistrosArquivo = 999999;
 
 // What the pre-check of one run keeps from item to item: the clock, read once; the fields of each
 // route that can refuse an item, found once; and the records each batch and the file will hold.
-class PreCheckCnab240 : public EstadoRecusas {
+class PreCheckCnab240 final : public EstadoRecusas {
 public:
     explicit PreCheckCnab240(const LeiauteCnab240 &leiaute)
         : m_leiaute(leiaute), m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
@@ -231,7 +240,7 @@ public:
     // value may be longer than the field (RecusaCamposGravados).
     struct CamposSegmento {
         std::vector<const Campo *> arriscados;
-        std::vector<const Campo *> gravados;
+        std::vector<CampoGravado<FamiliaCnab240>> gravados;
     };
     const std::vector<CamposSegmento> &campos(const RotaSegmentos &rota) {
         for (const auto &[r, campos] : m_campos)
@@ -249,28 +258,28 @@ public:
                 if (c.fonte && (c.nome == "CodigoBarras" || (inscricao && daInscricao(c))))
                     doSegmento.arriscados.push_back(&c);
             // The payee's CNPJ/CPF is at most the characters its field takes (the first 14 or 15).
-            for (const Campo *c : CamposNumericosGravados(*s.registro))
-                if (!(c->fonte == &cnab240::InscricaoFavorecido && c->tamanho >= 14) &&
-                    !(c->fonte == &cnab240::InscricaoFavorecido15 && c->tamanho >= 15))
-                    doSegmento.gravados.push_back(c);
+            for (const CampoGravado<FamiliaCnab240> &g : CamposNumericosGravados(*s.registro))
+                if (const Campo *c = g.campo; !(c->fonte == &cnab240::InscricaoFavorecido && c->tamanho >= 14) &&
+                                              !(c->fonte == &cnab240::InscricaoFavorecido15 && c->tamanho >= 15))
+                    doSegmento.gravados.push_back(g);
         }
         return m_campos.emplace_back(&rota, std::move(campos)).second;
     }
 
-    // Counts an item of the batch of its modality and service that writes this many segments; the
-    // first item that takes its batch or the file past what the layout numbers is refused, naming the
-    // payment and the limit.
-    void conta(const ItemRow &item, const ItemRow &pagamento, int segmentos,
+    // Counts an item of the batch of its modality (as the item reads it) and service that writes this
+    // many segments; the first item that takes its batch or the file past what the layout numbers is
+    // refused, naming the payment and the limit.
+    void conta(const ItemRow &item, const QString &modalidade, const ItemRow &pagamento, int segmentos,
                const std::function<void(const QString &)> &registra) {
         if (segmentos <= 0) return;
-        Lote *lote = doLote(item.text(u"modalidade_pagamento"_s), item.text(u"finalidade_doc"_s));
+        Lote *lote = doLote(modalidade, item.text(u"finalidade_doc"_s));
         lote->sequencia += m_leiaute.numeracao == Numeracao::PorSegmento ? segmentos : 1;
         m_registrosArquivo += segmentos;
         const auto numero = [&]() { return pagamento.text(u"sequencial_pagamento"_s); };
         if (lote->sequencia > kSequenciaLote && !lote->recusado) {
             lote->recusado = true;
-            registra(u"O lote da modalidade "_s + item.text(u"modalidade_pagamento"_s) + u" do pagamento "_s +
-                     numero() + u" passa de "_s + QString::number(kSequenciaLote, 'f', 0) +
+            registra(u"O lote da modalidade "_s + modalidade + u" do pagamento "_s + numero() + u" passa de "_s +
+                     QString::number(kSequenciaLote, 'f', 0) +
                      u" registros, o limite de um lote do leiaute CNAB 240: envie os itens em mais de um "
                      u"pagamento!"_s);
         }
@@ -293,7 +302,13 @@ private:
     // are its few pairs of modality and service: they are compared in turn, the last one found first,
     // instead of hashing a key for every item.
     Lote *doLote(const QString &modalidade, const QString &finalidade) {
-        const auto e = [&](const Lote &l) { return l.modalidade == modalidade && l.finalidade == finalidade; };
+        // A few characters each: compared in place.
+        const auto igual = [](const QString &a, const QString &b) {
+            return a.size() == b.size() && std::equal(a.cbegin(), a.cend(), b.cbegin());
+        };
+        const auto e = [&](const Lote &l) {
+            return igual(l.modalidade, modalidade) && igual(l.finalidade, finalidade);
+        };
         if (m_ultimo && e(*m_ultimo)) return m_ultimo;
         for (Lote &l : m_lotes)
             if (e(l)) return m_ultimo = &l;
@@ -381,7 +396,8 @@ int recusaCampos(PreCheckCnab240 &estado, const RotaSegmentos &rota, const Conte
             for (std::size_t i = 0; i < rota.segmentos.size(); ++i) {
                 const Segmento &s = rota.segmentos[i];
                 if (!s.condicao || s.condicao(ctx))
-                    RecusaCamposGravados(*s.registro, std::span<const Campo *const>(campos[i].gravados), ctx, registra);
+                    RecusaCamposGravados(*s.registro, std::span<const CampoGravado<FamiliaCnab240>>(campos[i].gravados),
+                                         ctx, registra);
             }
     } catch (const std::exception &) {
         return -1;
@@ -424,33 +440,35 @@ bool comoSeraGravado(const LeiauteCnab240 &leiaute, const RotaSegmentos *rota, c
 void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                     const std::function<void(const QString &)> &registra) {
     const QString modalidade = item.text(u"modalidade_pagamento"_s);
-    if (rtl::Trim(modalidade).isEmpty()) return;
+    // Blanks only: rtl::Trim would leave nothing.
+    if (std::all_of(modalidade.cbegin(), modalidade.cend(), [](QChar c) { return c.unicode() <= u' '; })) return;
     const RotaSegmentos *rota = RotaDaModalidade(leiaute, modalidade);
     if (!rota) {
         registra(u"Modalidade de pagamento "_s + modalidade + u" não é aceita no leiaute deste banco!"_s);
         return;
     }
-    if (modalidade == QLatin1String("18") && (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
-                                              item.number(u"valor_receita_bruta_acumulada"_s) == 0)) {
+    if (mesmoTexto(modalidade, "18") && (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
+                                         item.number(u"valor_receita_bruta_acumulada"_s) == 0)) {
         registra(u"É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"_s);
         return;
     }
-    comoSeraGravado(
-        leiaute, rota, item, ambiente,
-        [&](PreCheckCnab240 &estado, const ValoresItem &valores, const ContextoRegistro &ctx) {
-            if (const QString semValor = ValorSemValor(item); !semValor.isNull()) {
-                registra(semValor);
-                return true;
-            }
-            if (const QString negativos = AcrescimosOuDescontosNegativos(item, valores.acrescimos, valores.descontos);
-                !negativos.isNull()) {
-                registra(negativos);
-                return true;
-            }
-            if (recusaValorNegativo(leiaute, ctx, registra)) return true;
-            estado.conta(item, ctx.pagamento, recusaCampos(estado, *rota, ctx, ambiente, registra), registra);
-            return true;
-        });
+    comoSeraGravado(leiaute, rota, item, ambiente,
+                    [&](PreCheckCnab240 &estado, const ValoresItem &valores, const ContextoRegistro &ctx) {
+                        if (const QString semValor = ValorSemValor(item); !semValor.isNull()) {
+                            registra(semValor);
+                            return true;
+                        }
+                        if (const QString negativos =
+                                AcrescimosOuDescontosNegativos(item, valores.acrescimos, valores.descontos);
+                            !negativos.isNull()) {
+                            registra(negativos);
+                            return true;
+                        }
+                        if (recusaValorNegativo(leiaute, ctx, registra)) return true;
+                        estado.conta(item, modalidade, ctx.pagamento,
+                                     recusaCampos(estado, *rota, ctx, ambiente, registra), registra);
+                        return true;
+                    });
 }
 
 void RecusaCamposCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
@@ -485,7 +503,8 @@ bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &it
 
 void ContaRegistrosCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                            const std::function<void(const QString &)> &registra) {
-    const RotaSegmentos *rota = RotaDaModalidade(leiaute, item.text(u"modalidade_pagamento"_s));
+    const QString modalidade = item.text(u"modalidade_pagamento"_s);
+    const RotaSegmentos *rota = RotaDaModalidade(leiaute, modalidade);
     if (!rota) return;
     comoSeraGravado(leiaute, rota, item, ambiente,
                     [&](PreCheckCnab240 &estado, const ValoresItem &, const ContextoRegistro &ctx) {
@@ -496,7 +515,7 @@ void ContaRegistrosCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, A
                         } catch (const std::exception &) {
                             return false;
                         }
-                        estado.conta(item, ctx.pagamento, segmentos, registra);
+                        estado.conta(item, modalidade, ctx.pagamento, segmentos, registra);
                         return true;
                     });
 }

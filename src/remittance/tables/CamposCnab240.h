@@ -40,20 +40,30 @@ inline QString digitos(const QString &texto, int n) {
     }
     return lidos;
 }
-// Numero8(texto).left(8), in one string: the digits without their leading zeros, the first 8 of
-// them, zero-filled on the left to 8.
-inline QString cep8(const QString &texto) {
+// rtl::Trim(texto).mid(i, 1), without the trimmed copy: the i-th character of the text without the
+// blanks and control characters at its ends, or the empty text.
+inline QString caractereAparado(const QString &texto, qsizetype i) {
+    qsizetype de = 0, ate = texto.size();
+    while (ate > de && texto[ate - 1].unicode() <= u' ') --ate;
+    while (de < ate && texto[de].unicode() <= u' ') ++de;
+    return i >= 0 && de + i < ate ? QString(texto[de + i]) : QString();
+}
+// Numero8(texto).left(8): the digits without their leading zeros, the first 8 of them, zero-filled
+// on the left to 8; its characters de to de + n - 1 (segment B writes the first 5 and the last 3), in
+// one string.
+inline QString cep8(const QString &texto, qsizetype de = 0, qsizetype n = 8) {
     char16_t lidos[8];
-    qsizetype n = 0;
+    qsizetype total = 0;
     for (const QChar c : texto) {
-        if (c < u'0' || c > u'9' || (n == 0 && c == u'0')) continue;
-        if (n < 8) lidos[n] = c.unicode();
-        ++n;
+        if (c < u'0' || c > u'9' || (total == 0 && c == u'0')) continue;
+        if (total < 8) lidos[total] = c.unicode();
+        ++total;
     }
-    const qsizetype usados = std::min<qsizetype>(n, 8);
-    QString cep(8, u'0');
-    for (qsizetype i = 0; i < usados; ++i) cep[8 - usados + i] = QChar(lidos[i]);
-    return cep;
+    const qsizetype usados = std::min<qsizetype>(total, 8);
+    char16_t cep[8];
+    for (qsizetype i = 0; i < 8; ++i) cep[i] = i < 8 - usados ? u'0' : lidos[i - (8 - usados)];
+    de = std::clamp<qsizetype>(de, 0, 8);
+    return QString(reinterpret_cast<const QChar *>(cep + de), std::clamp<qsizetype>(n, 0, 8 - de));
 }
 // Counters are whole numbers.
 inline QString contador(double valor) { return QString::number(qint64(valor)); }

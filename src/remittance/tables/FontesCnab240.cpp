@@ -15,6 +15,7 @@
 #include "remittance/engine/RotinasRemessa.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kf::remittance {
 
@@ -34,10 +35,10 @@ namespace cnab240 {
 // the written-file check refuses the file, rather than a minus sign hidden among the zeros.
 QString Centavos(double valor) { return TextoNumero(FormaNumero::Centavos, valor); }
 
-QString Data(const ItemRow &linha, const QString &coluna) {
-    // Null reads as day 0, so only day 0 asks whether it was null.
-    const rtl::TDateTime dia = linha.date(coluna);
-    if (dia == 0 && linha.isNull(coluna)) return {};
+namespace {
+
+// A day's "DDMMYYYY".
+QString textoData(rtl::TDateTime dia) {
     // Every item writes a date or two: the digits are laid out here instead of reading a pattern.
     int ano = 0, mes = 0, d = 0;
     rtl::DecodeDate(dia, ano, mes, d);
@@ -47,6 +48,30 @@ QString Data(const ItemRow &linha, const QString &coluna) {
     const int digitos[] = {d / 10, d % 10, mes / 10, mes % 10, ano / 1000, ano / 100 % 10, ano / 10 % 10, ano % 10};
     for (int i = 0; i < 8; ++i) p[i] = QChar(u'0' + digitos[i]);
     return texto;
+}
+
+} // namespace
+
+QString Data(const ItemRow &linha, const QString &coluna) {
+    // Null reads as day 0, so only day 0 asks whether it was null.
+    const rtl::TDateTime dia = linha.date(coluna);
+    if (dia == 0 && linha.isNull(coluna)) return {};
+    // The records of a run write the same few days over and over (the payment's, the items' due
+    // dates, one record after the other): the texts of the last two days written are kept, the one
+    // found last first.
+    struct Dia {
+        rtl::TDateTime dia = 0;
+        QString texto; // null: none yet
+    };
+    thread_local Dia ultimos[2];
+    for (int i = 0; i < 2; ++i)
+        if (!ultimos[i].texto.isNull() && ultimos[i].dia == dia) {
+            if (i == 1) std::swap(ultimos[0], ultimos[1]);
+            return ultimos[0].texto;
+        }
+    ultimos[1] = std::move(ultimos[0]);
+    ultimos[0] = {dia, textoData(dia)};
+    return ultimos[0].texto;
 }
 
 QString InscricaoAlfanumerica(const QString &texto, int n) {
@@ -67,7 +92,10 @@ QString InscricaoFavorecido15(const ContextoRegistro &c) {
 }
 
 QString ChaveItem(const ItemRow &item) {
-    return rtl::Trim(item.text(u"tipo"_s) + item.text(u"sequencial_item_pagamento"_s));
+    const QString chave = item.text(u"tipo"_s) + item.text(u"sequencial_item_pagamento"_s);
+    // Most keys have nothing to trim at either end.
+    if (chave.isEmpty() || (chave.front().unicode() > u' ' && chave.back().unicode() > u' ')) return chave;
+    return rtl::Trim(chave);
 }
 
 int FatorVencimento(rtl::TDateTime vencimento) {
@@ -98,7 +126,7 @@ QString CodigoBarras(const ContextoRegistro &c, const QString &colunaVencimento)
 ValoresItem ValoresFebraban(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje) {
     ValoresItem v;
     v.valor = item.number(u"VALOR_BRUTO"_s);
-    if (item.text(u"tipo"_s) != QLatin1String("D")) return v;
+    if (const QString tipo = item.text(u"tipo"_s); tipo.size() != 1 || tipo.at(0) != u'D') return v;
     const auto num = [&](const QString &coluna) { return item.number(coluna); };
     v.acrescimos = num(u"DESPESAS"_s) + num(u"TAXA_BOLETO"_s) + num(u"VALOR_MORA"_s) + num(u"MULTA"_s);
     v.descontos = num(u"ABATIMENTO"_s);

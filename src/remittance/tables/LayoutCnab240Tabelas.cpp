@@ -22,7 +22,8 @@ using namespace Qt::Literals::StringLiterals;
 using namespace campos;
 
 QString pessoa(const ItemRow &r, const QString &coluna) {
-    return r.text(coluna) == QLatin1String("F") ? u"1"_s : u"2"_s;
+    const QString tipo = r.text(coluna);
+    return tipo.size() == 1 && tipo.at(0) == u'F' ? u"1"_s : u"2"_s;
 }
 
 // Shared sources.
@@ -137,9 +138,9 @@ constexpr Campo kCamposSegmentoA[] = {
       KF_FONTE(c.item.text(u"digito_agencia_fornecedor"_s).left(1))),
     N("ContaFavorecido", 30, 12, "conta_corrente", KF_FONTE(c.item.text(u"conta_corrente"_s))),
     A("DigitoContaFavorecido", 42, 1, "digito_conta_corrente trimmed, 1st character",
-      KF_FONTE(rtl::Trim(c.item.text(u"digito_conta_corrente"_s)).mid(0, 1))),
+      KF_FONTE(caractereAparado(c.item.text(u"digito_conta_corrente"_s), 0))),
     A("DigitoAgenciaContaFavorecido", 43, 1, "digito_conta_corrente trimmed, 2nd character",
-      KF_FONTE(rtl::Trim(c.item.text(u"digito_conta_corrente"_s)).mid(1, 1))),
+      KF_FONTE(caractereAparado(c.item.text(u"digito_conta_corrente"_s), 1))),
     T1("NomeFavorecido", 44, 30, "razao_social_favorecido", KF_FONTE(c.item.text(u"razao_social_favorecido"_s))),
     A("SeuNumero", 74, 20, "item key", chave),
     N("DataPagamento", 94, 8, "data_pagamento of Q_Pagamento", dataPagamento),
@@ -172,9 +173,8 @@ constexpr Campo kCamposSegmentoB[] = {
     B("Complemento", 68, 15),
     T2("Bairro", 83, 15, "BAIRRO_FORNECEDOR", KF_FONTE(c.item.text(u"BAIRRO_FORNECEDOR"_s))),
     T2("Cidade", 98, 20, "CIDADE_FORNECEDOR", KF_FONTE(c.item.text(u"CIDADE_FORNECEDOR"_s))),
-    N("Cep", 118, 5, "Numero8(CEP_FORNECEDOR), 1-5", KF_FONTE(cep8(c.item.text(u"CEP_FORNECEDOR"_s)).mid(0, 5))),
-    A("ComplementoCep", 123, 3, "Numero8(CEP_FORNECEDOR), 6-8",
-      KF_FONTE(cep8(c.item.text(u"CEP_FORNECEDOR"_s)).mid(5, 3))),
+    N("Cep", 118, 5, "Numero8(CEP_FORNECEDOR), 1-5", KF_FONTE(cep8(c.item.text(u"CEP_FORNECEDOR"_s), 0, 5))),
+    A("ComplementoCep", 123, 3, "Numero8(CEP_FORNECEDOR), 6-8", KF_FONTE(cep8(c.item.text(u"CEP_FORNECEDOR"_s), 5, 3))),
     T1("Uf", 126, 2, "UF_FORNECEDOR, cut, upper case", KF_FONTE(c.item.text(u"UF_FORNECEDOR"_s))),
     N("Vencimento", 128, 8, "data_vencimento_sem_formato", KF_FONTE(Data(c.item, u"data_vencimento_sem_formato"_s))),
     NC("ValorDocumento", 136, 15, "item amount in cents", valorItem),

@@ -126,6 +126,90 @@ TEST(RecordWriting, EachCharacterTakesOneColumnAndAmountsRoundHalfAwayFromZero) 
     }
 }
 
+// A value's characters are composed before they are fitted, and its format characters dropped: a
+// text whose characters are all below the combining accents (U+0300) but the soft hyphen (U+00AD) is
+// composed already and kept as it is; a combining accent from U+0300 on joins the letter before it.
+TEST(RecordWriting, AValueIsComposedAndLosesItsFormatCharactersBeforeItIsFitted) {
+    struct Caso {
+        const char *nome;
+        QString valor;
+        QString esperado;
+    } casos[] = {
+        {"Latin-1 letters are composed already", u"Ação Ü"_s, u"Ação Ü"_s},
+        {"letters up to U+02FF are kept", u"ǅŁ˿z"_s, u"ǅŁ˿z"_s},
+        {"U+0300 joins its letter", u"àb"_s, u"àb"_s},
+        {"U+0301 joins its letter", u"José"_s, u"José"_s},
+        {"the soft hyphen is dropped", u"ab­cd"_s, u"abcd"_s},
+        {"the soft hyphen among Latin-1 letters", u"São­"_s, u"São"_s},
+        {"a zero-width space is dropped", u"a​b"_s, u"ab"_s},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(CaracteresDoCampo(Regra::Direita, c.valor), c.esperado);
+        EXPECT_EQ(CaracteresDoCampo(Regra::Zeros, c.valor), c.esperado);
+    }
+}
+
+// A family whose accent rule also changes plain characters: a quote is a space, a small x a small y,
+// a hash an e with an acute accent (0xE9 in the code page).
+struct TrocaAscii {
+    using Contexto = Valores;
+    static constexpr Comprimento comprimento = Comprimento::Conferido;
+    static QChar semAcento(QChar c) {
+        if (c == u'"') return u' ';
+        if (c == u'x') return u'y';
+        if (c == u'#') return QChar(0xE9);
+        return c;
+    }
+};
+QString apelido(const Valores &v) { return v.value(u"apelido"_s); }
+constexpr Campo<TrocaAscii> kCamposTroca[] = {
+    {"Nome", 1, 6, Tipo::Alfa, Regra::CortarMaiusculas, "nome", {}, nome},
+    {"Apelido", 7, 6, Tipo::Alfa, Regra::LimparMaiusculas, "apelido", {}, apelido},
+};
+const Registro<TrocaAscii> kTroca{"troca", 12, kCamposTroca};
+
+// The upper-casing rules apply the family's accent rule to every character, plain ones included:
+// cutting upper-cases before it, cleaning after it. The text and the bytes agree.
+TEST(RecordWriting, TheUpperCasingRulesApplyTheFamilysAccentRuleToPlainCharacters) {
+    struct Caso {
+        const char *nome;
+        Valores valores;
+        QString texto;
+        QByteArray bytes;
+    } casos[] = {
+        {"a small x, upper-cased first or cleaned first",
+         {{u"nome"_s, u"axb"_s}, {u"apelido"_s, u"axb"_s}},
+         u"AXB   AYB   "_s,
+         "AXB   AYB   "},
+        {"a quote is a space in both",
+         {{u"nome"_s, u"a\"b"_s}, {u"apelido"_s, u"c\"d"_s}},
+         u"A B   C D   "_s,
+         "A B   C D   "},
+        {"a hash is an accented letter",
+         {{u"nome"_s, u"#12"_s}, {u"apelido"_s, u"x#"_s}},
+         u"\u00E912   Y\u00E9    "_s,
+         "\xE9"
+         "12   Y\xE9    "},
+        {"longer values are cut",
+         {{u"nome"_s, u"xxxxxxxx"_s}, {u"apelido"_s, u"xxxxxxxx"_s}},
+         u"XXXXXXYYYYYY"_s,
+         "XXXXXXYYYYYY"},
+        {"beside an accented value, which the rule does not upper-case",
+         {{u"nome"_s, u"x\u00E3"_s}, {u"apelido"_s, u"x"_s}},
+         u"X\u00E3    Y     "_s,
+         "X\xE3    Y     "},
+        {"empty values are blanks", {}, u"            "_s, "            "},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(montaRegistro(kTroca, c.valores), c.texto);
+        QByteArray linha;
+        PlanoRegistro<TrocaAscii>(kTroca).monta(c.valores, linha);
+        EXPECT_EQ(linha, c.bytes);
+    }
+}
+
 // One row serves both directions: the line written from the values is read back into the targets.
 TEST(RecordWriting, ARowWrittenIsReadBackByItsTarget) {
     const Valores escritos{{u"conta"_s, u"42"_s}, {u"nome"_s, u"Ana"_s}, {u"valor"_s, u"7.5"_s}};
