@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <stdexcept>
 
 namespace kf::layout {
@@ -130,29 +132,54 @@ private:
 };
 
 // The byte an upper-casing rule writes for each printable ASCII character (U+0020 to U+007E) under a
-// family's accent rule, worked out once per accent rule, order and thread; null when the rule gives
-// one of them a surrogate, which only the general path handles. A value of those characters alone is
-// its own composed text, without control characters: the rule's characters are all there is to it.
-const char *maiusculasAscii(SemAcento semAcento, bool removeAntes) {
-    struct Tabela {
-        SemAcento semAcento;
-        bool removeAntes;
-        bool valida;
-        char bytes[0x7F];
-    };
-    thread_local std::deque<Tabela> tabelas; // a few: one per family and rule; where each is stays put
-    for (const Tabela &t : tabelas)
-        if (t.semAcento == semAcento && t.removeAntes == removeAntes) return t.valida ? t.bytes : nullptr;
-    Tabela &t = tabelas.emplace_back(Tabela{semAcento, removeAntes, true, {}});
-    const std::array<char, 0x10000> &ansi = tabelaAnsi();
-    for (char16_t u = 0x20; u < 0x7F; ++u) {
-        const QChar c = maiusculaSemAcento(QChar(u), semAcento, removeAntes);
-        if (c.isSurrogate())
-            t.valida = false;
-        else
-            t.bytes[u] = c.unicode() < 0x80 ? char(c.unicode()) : ansi[c.unicode()];
+// family's accent rule, worked out once per accent rule and order for the process; null when the rule
+// gives one of them a surrogate, which only the general path handles. A value of those characters
+// alone is its own composed text, without control characters: the rule's characters are all there is
+// to it. The library holds no thread-local storage (the host unloads it), so the tables are shared:
+// read without a lock from slots published once, built under a lock. Past the slots (more rules than
+// any layout has) the general path writes the value.
+struct TabelaMaiusculas {
+    SemAcento semAcento;
+    bool removeAntes;
+    bool valida;
+    char bytes[0x7F];
+};
+constexpr std::size_t kTabelasMaiusculas = 16;
+constinit std::array<std::atomic<const TabelaMaiusculas *>, kTabelasMaiusculas> g_tabelasMaiusculas{};
+
+const TabelaMaiusculas *procuraTabela(SemAcento semAcento, bool removeAntes, std::size_t &livre) {
+    for (livre = 0; livre < kTabelasMaiusculas; ++livre) {
+        const TabelaMaiusculas *t = g_tabelasMaiusculas[livre].load(std::memory_order_acquire);
+        if (!t) return nullptr;
+        if (t->semAcento == semAcento && t->removeAntes == removeAntes) return t;
     }
-    return t.valida ? t.bytes : nullptr;
+    return nullptr;
+}
+
+const char *maiusculasAscii(SemAcento semAcento, bool removeAntes) {
+    std::size_t livre = 0;
+    const TabelaMaiusculas *t = procuraTabela(semAcento, removeAntes, livre);
+    if (!t) {
+        static std::mutex guarda;
+        static std::deque<TabelaMaiusculas> tabelas; // where each is stays put
+        const std::lock_guard<std::mutex> trava(guarda);
+        t = procuraTabela(semAcento, removeAntes, livre);
+        if (!t) {
+            if (livre == kTabelasMaiusculas) return nullptr;
+            TabelaMaiusculas &nova = tabelas.emplace_back(TabelaMaiusculas{semAcento, removeAntes, true, {}});
+            const std::array<char, 0x10000> &ansi = tabelaAnsi();
+            for (char16_t u = 0x20; u < 0x7F; ++u) {
+                const QChar c = maiusculaSemAcento(QChar(u), semAcento, removeAntes);
+                if (c.isSurrogate())
+                    nova.valida = false;
+                else
+                    nova.bytes[u] = c.unicode() < 0x80 ? char(c.unicode()) : ansi[c.unicode()];
+            }
+            g_tabelasMaiusculas[livre].store(&nova, std::memory_order_release);
+            t = &nova;
+        }
+    }
+    return t->valida ? t->bytes : nullptr;
 }
 
 // A number's characters in its form, into texto; their count (at most 20).

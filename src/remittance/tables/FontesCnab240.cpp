@@ -15,7 +15,6 @@
 #include "remittance/engine/RotinasRemessa.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace kf::remittance {
 
@@ -56,22 +55,7 @@ QString Data(const ItemRow &linha, const QString &coluna) {
     // Null reads as day 0, so only day 0 asks whether it was null.
     const rtl::TDateTime dia = linha.date(coluna);
     if (dia == 0 && linha.isNull(coluna)) return {};
-    // The records of a run write the same few days over and over (the payment's, the items' due
-    // dates, one record after the other): the texts of the last two days written are kept, the one
-    // found last first.
-    struct Dia {
-        rtl::TDateTime dia = 0;
-        QString texto; // null: none yet
-    };
-    thread_local Dia ultimos[2];
-    for (int i = 0; i < 2; ++i)
-        if (!ultimos[i].texto.isNull() && ultimos[i].dia == dia) {
-            if (i == 1) std::swap(ultimos[0], ultimos[1]);
-            return ultimos[0].texto;
-        }
-    ultimos[1] = std::move(ultimos[0]);
-    ultimos[0] = {dia, textoData(dia)};
-    return ultimos[0].texto;
+    return textoData(dia);
 }
 
 QString InscricaoAlfanumerica(const QString &texto, int n) {
