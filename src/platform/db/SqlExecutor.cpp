@@ -147,33 +147,7 @@ public:
     // column's value is asked of the statement once and read from there: each sqlite3_column_ call
     // takes the connection's lock again, which cost more than the value itself. (The value is read
     // only here, on the thread that steps the statement, as a connection is used.)
-    RowStore::Cell celula(int c, FieldType type, RowStore &store) {
-        if (m_stmt) {
-            sqlite3_value *valor = sqlite3_column_value(m_stmt, c);
-            switch (sqlite3_value_type(valor)) {
-            case SQLITE_NULL: return RowStore::nullCell();
-            case SQLITE_INTEGER:
-                // A whole number in a column of numbers or dates: SQLite keeps 100.0 as 100.
-                if (type == FieldType::Integer) return store.encodeInt64(sqlite3_value_int64(valor));
-                if (numeroOuData(type)) return store.encodeDouble(double(sqlite3_value_int64(valor)));
-                break;
-            case SQLITE_FLOAT:
-                if (type == FieldType::Integer) return store.encodeInt64(std::llround(sqlite3_value_double(valor)));
-                if (numeroOuData(type)) return store.encodeDouble(sqlite3_value_double(valor));
-                break;
-            case SQLITE_TEXT:
-                // The empty text is Null, as Oracle has it.
-                if (type == FieldType::String || type == FieldType::Memo) {
-                    const char *text = reinterpret_cast<const char *>(sqlite3_value_text(valor));
-                    const int bytes = sqlite3_value_bytes(valor);
-                    return bytes == 0 ? RowStore::nullCell() : textoCelula(c, text, bytes, store);
-                }
-                break;
-            default: break;
-            }
-        }
-        return store.encode(LoadedValue(value(c), type), c);
-    }
+    RowStore::Cell celula(int c, FieldType type, RowStore &store) { return celula(c, modoDe(type), type, store); }
     // How a column's values are stored, worked out once from its type for a whole result.
     enum class Modo : quint8 { Texto, Inteiro, NumeroOuData, Outro, TextoDeNumero };
     static Modo modoDe(FieldType type) {
@@ -184,14 +158,16 @@ public:
         default: return numeroOuData(type) ? Modo::NumeroOuData : Modo::Outro;
         }
     }
-    // celula (celulaTextoDeNumero for TextoDeNumero) of a column of the given mode and type, the usual
-    // pairs of column and value kinds taken without asking the type again.
+    // A column's cell for its mode (worked out once per result) and type: the usual pairs of column and
+    // value kinds stored without asking the type again, the rest as the driver's value converts.
     RowStore::Cell celula(int c, Modo modo, FieldType type, RowStore &store) {
-        if (m_stmt && modo != Modo::Outro && modo != Modo::TextoDeNumero) {
+        if (modo == Modo::TextoDeNumero) return celulaTextoDeNumero(c, store);
+        if (m_stmt) {
             sqlite3_value *valor = sqlite3_column_value(m_stmt, c);
             switch (sqlite3_value_type(valor)) {
             case SQLITE_NULL: return RowStore::nullCell();
             case SQLITE_INTEGER:
+                // A whole number in a column of numbers or dates: SQLite keeps 100.0 as 100.
                 if (modo == Modo::Inteiro) return store.encodeInt64(sqlite3_value_int64(valor));
                 if (modo == Modo::NumeroOuData) return store.encodeDouble(double(sqlite3_value_int64(valor)));
                 break;
@@ -200,6 +176,7 @@ public:
                 if (modo == Modo::NumeroOuData) return store.encodeDouble(sqlite3_value_double(valor));
                 break;
             case SQLITE_TEXT:
+                // The empty text is Null, as Oracle has it.
                 if (modo == Modo::Texto) {
                     const char *text = reinterpret_cast<const char *>(sqlite3_value_text(valor));
                     const int bytes = sqlite3_value_bytes(valor);
@@ -208,9 +185,8 @@ public:
                 break;
             default: break;
             }
-            return store.encode(LoadedValue(value(c), type), c);
         }
-        return modo == Modo::TextoDeNumero ? celulaTextoDeNumero(c, store) : celula(c, type, store);
+        return store.encode(LoadedValue(value(c), type), c);
     }
     // A text column's cell, a number in it held as the text a number column gives for it (FloatToStr).
     RowStore::Cell celulaTextoDeNumero(int c, RowStore &store) {
