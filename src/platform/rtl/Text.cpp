@@ -1,5 +1,7 @@
 #include "platform/rtl/Text.h"
 
+#include <algorithm>
+
 namespace kf::rtl {
 
 QString UpperCase(const QString &text) {
@@ -32,6 +34,10 @@ QString TrimRight(const QString &text) {
 }
 
 QString Trim(const QString &text) { return TrimLeft(TrimRight(text)); }
+
+bool IsBlank(const QString &text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= ' '; });
+}
 
 QString Copy(const QString &text, int index, int count) {
     if (index < 1) index = 1;

@@ -16,6 +16,8 @@ QString AnsiLowerCase(const QString &text);
 QString Trim(const QString &text);
 QString TrimLeft(const QString &text);
 QString TrimRight(const QString &text);
+// True when Trim would leave nothing, without making its copy.
+bool IsBlank(const QString &text);
 
 // 1-based substring; out-of-range positions and counts are clipped, never an error.
 QString Copy(const QString &text, int index, int count);

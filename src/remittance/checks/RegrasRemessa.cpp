@@ -25,10 +25,7 @@ using rtl::Trim;
 QString col(const ItemRow &item, const QString &coluna) { return item.text(coluna); }
 QString col(const ItemRegras &item, const QString &coluna) { return item.linha.text(coluna); }
 // Empty: nothing left once leading and trailing blanks are gone (what Trim takes away).
-bool branco(const QString &texto) {
-    return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() <= ' '; });
-}
-bool vazio(const ItemRegras &item, const QString &coluna) { return branco(col(item, coluna)); }
+bool vazio(const ItemRegras &item, const QString &coluna) { return rtl::IsBlank(col(item, coluna)); }
 // The empty text, blanks not removed.
 bool textoVazio(const ItemRegras &item, const QString &coluna) { return col(item, coluna).isEmpty(); }
 bool e(const ItemRegras &item, std::initializer_list<const char *> lista) {
@@ -80,9 +77,9 @@ const RegraRemessa kRegras[] = {
      CHECK(return amb.ValidarCnpjCpf() && !vazio(item, u"cgc_fornecedor"_s) && pessoaFisica(item, amb) &&
                   !amb.CpfValido(col(item, u"cgc_fornecedor"_s));)},
     {"ModalidadeVazia", "", MSG("Modalidade de pagamento inválida ou não preenchida!"),
-     CHECK(return branco(item.modalidade());)},
+     CHECK(return rtl::IsBlank(item.modalidade());)},
     {"ModalidadeLancamentoVazia", "", MSG("Modalidade/Lançamento de pagamento inválida ou não preenchida!"),
-     CHECK(return branco(item.modalidade());)},
+     CHECK(return rtl::IsBlank(item.modalidade());)},
     {"BancoFornecedorVazio", "", MSG("Código banco fornecedor incorreto!"),
      CHECK(return item.naLista(lista) && vazio(item, u"codigo_banco_fornecedor"_s);)},
     {"AgenciaContaDigitosVazios", "",

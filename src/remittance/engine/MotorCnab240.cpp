@@ -27,18 +27,12 @@ using namespace Qt::Literals::StringLiterals;
 
 double aoCentavo(double valor) { return double(rtl::RoundCents(valor)) / 100; }
 
-// Whether the text is the ASCII token, character for character: a modality is a few of them.
-bool mesmoTexto(const QString &texto, std::string_view token) {
-    return texto.size() == qsizetype(token.size()) &&
-           std::equal(token.cbegin(), token.cend(), texto.cbegin(), [](char a, QChar b) { return b == QChar(a); });
-}
-
 bool naLista(std::string_view lista, const QString &modalidade) {
     while (!lista.empty()) {
         const std::size_t fim = lista.find(' ');
         const std::string_view token = lista.substr(0, fim);
         lista = fim == std::string_view::npos ? std::string_view{} : lista.substr(fim + 1);
-        if (!token.empty() && mesmoTexto(modalidade, token)) return true;
+        if (!token.empty() && modalidade == QLatin1StringView(token.data(), qsizetype(token.size()))) return true;
     }
     return false;
 }
@@ -302,13 +296,7 @@ private:
     // are its few pairs of modality and service: they are compared in turn, the last one found first,
     // instead of hashing a key for every item.
     Lote *doLote(const QString &modalidade, const QString &finalidade) {
-        // A few characters each: compared in place.
-        const auto igual = [](const QString &a, const QString &b) {
-            return a.size() == b.size() && std::equal(a.cbegin(), a.cend(), b.cbegin());
-        };
-        const auto e = [&](const Lote &l) {
-            return igual(l.modalidade, modalidade) && igual(l.finalidade, finalidade);
-        };
+        const auto e = [&](const Lote &l) { return l.modalidade == modalidade && l.finalidade == finalidade; };
         if (m_ultimo && e(*m_ultimo)) return m_ultimo;
         for (Lote &l : m_lotes)
             if (e(l)) return m_ultimo = &l;
@@ -440,15 +428,14 @@ bool comoSeraGravado(const LeiauteCnab240 &leiaute, const RotaSegmentos *rota, c
 void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                     const std::function<void(const QString &)> &registra) {
     const QString modalidade = item.text(u"modalidade_pagamento"_s);
-    // Blanks only: rtl::Trim would leave nothing.
-    if (std::all_of(modalidade.cbegin(), modalidade.cend(), [](QChar c) { return c.unicode() <= u' '; })) return;
+    if (rtl::IsBlank(modalidade)) return;
     const RotaSegmentos *rota = RotaDaModalidade(leiaute, modalidade);
     if (!rota) {
         registra(u"Modalidade de pagamento "_s + modalidade + u" não é aceita no leiaute deste banco!"_s);
         return;
     }
-    if (mesmoTexto(modalidade, "18") && (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
-                                         item.number(u"valor_receita_bruta_acumulada"_s) == 0)) {
+    if (modalidade == QLatin1String("18") && (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
+                                              item.number(u"valor_receita_bruta_acumulada"_s) == 0)) {
         registra(u"É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"_s);
         return;
     }

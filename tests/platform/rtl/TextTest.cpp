@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace kf::rtl;
+using namespace Qt::Literals::StringLiterals;
 
 TEST(Text, UpperCaseChangesOnlyAsciiLetters) {
     EXPECT_EQ(UpperCase(QString::fromUtf8("ação, São")), QString::fromUtf8("AçãO, SãO"));
@@ -19,4 +20,20 @@ TEST(Text, CopyPosTrim) {
     EXPECT_EQ(Pos("x", "abc"), 0);
     EXPECT_EQ(Trim("\t ab \r\n"), "ab");
     EXPECT_EQ(QuotedStr("d'agua"), "'d''agua'");
+}
+
+// Blank is what Trim empties: the space and every character below it, nothing above.
+TEST(Text, IsBlankWhereTrimLeavesNothing) {
+    const struct {
+        QString texto;
+        bool branco;
+    } casos[] = {
+        {QString(), true},       {u""_s, true},   {u"   "_s, true},     {u"\t\r\n\x01 "_s, true},
+        {u" a "_s, false},       {u"0"_s, false}, {u"\u00A0"_s, false}, // a no-break space is kept by Trim
+        {u"  \u00A0 "_s, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        EXPECT_EQ(IsBlank(c.texto), c.branco);
+    }
 }
