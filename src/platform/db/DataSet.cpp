@@ -78,6 +78,10 @@ Field &DataSet::addField(const QString &name, FieldType type, int size) {
 }
 
 void DataSet::appendLoadedRow(RowStore::Slot values) {
+    if (m_readingAgain) {
+        m_rowsReadAgain.push_back(m_store.pack(values));
+        return;
+    }
     Row row;
     // A result's rows repeat most of their values: each keeps those in which it differs.
     row.values = m_store.pack(values);
@@ -149,6 +153,9 @@ void DataSet::ReserveRows(qsizetype count) {
 void DataSet::clearRows() {
     m_rows.clear();
     m_store.clear();
+    m_retired.clear();
+    m_partialWindow = false;
+    m_window = 0;
     m_view.clear();
     m_cur = -1;
     m_bof = m_eof = true;
@@ -256,6 +263,9 @@ void DataSet::moveTo(int position, bool runEvents) {
 bool DataSet::replaceWindow(bool fromStart) {
     m_rows.clear();
     m_store.clear();
+    m_retired.clear();
+    m_partialWindow = false;
+    m_window = fromStart ? 0 : m_window + 1;
     m_view.clear();
     m_cur = -1;
     m_moreRows = readWindow(fromStart);

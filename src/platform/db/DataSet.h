@@ -163,6 +163,10 @@ public:
         const Row *row = currentRowPtr();
         if (!row) return false;
         cell = m_store.cell(row->values, field);
+        if (RowStore::isUnread(cell)) [[unlikely]]
+            cell = cellReadAgain(*row, field);
+        else
+            markRead(field);
         return true;
     }
     const RowStore &storedCells() const { return m_store; }
@@ -203,6 +207,19 @@ protected:
         return false;
     }
     void setMoreRows(bool more) { m_moreRows = more; }
+    // Forward reading of a dataset nothing writes through: once its rows have been read, each later
+    // window decodes only the columns read so far (null: every column). A read of a column a window
+    // left unread reads that window again with every column, the same rows from the same statement
+    // run again, before its value is given.
+    const std::vector<quint8> *columnsToDecode() const;
+    // The reader's columns are defined (addField of each): what was read of another result's columns
+    // is forgotten.
+    void resultFieldsDefined();
+    // While a window is read again: the result's columns are those already defined, and its rows go
+    // in place of the window's.
+    bool readingWindowAgain() const { return m_readingAgain; }
+    // Raises: the rows read again are not the rows the window held.
+    [[noreturn]] void resultChanged() const;
 
     void clearFields();
     // Starts defining the fields again (a block's later result replaces an earlier one).
@@ -212,8 +229,16 @@ protected:
     void appendLoadedRow(RowStore::Slot values);
     RowStore &rowStore() { return m_store; }
     void reserveRows(std::size_t count) { m_rows.reserve(count); }
-    QVariant storedValue(const Row &row, int field) const { return m_store.value(row.values, field); }
-    QList<QVariant> storedValues(const Row &row) const { return m_store.values(row.values); }
+    QVariant storedValue(const Row &row, int field) const {
+        if (RowStore::isUnread(m_store.cell(row.values, field)))
+            return m_store.value(row.values, readAgain(row, field));
+        markRead(field);
+        return m_store.value(row.values, field);
+    }
+    QList<QVariant> storedValues(const Row &row) const {
+        completeWindow();
+        return m_store.values(row.values);
+    }
     void store(Row &row, const QList<QVariant> &values) { m_store.write(row.values, values); }
     void clearRows();
     void notifyDataSetChanged();
@@ -244,6 +269,18 @@ private:
     void reloadKeepingPosition();
     // The rows of the window readWindow gives in place of those held; false when it has none.
     bool replaceWindow(bool fromStart);
+    void markRead(int field) const {
+        if (std::size_t(field) < m_columnsRead.size()) m_columnsRead[std::size_t(field)] = 1;
+    }
+    // The window read again for a read of field, which the row held unread; the field's index.
+    int readAgain(const Row &row, int field) const;
+    RowStore::Cell cellReadAgain(const Row &row, int field) const {
+        return m_store.cell(row.values, readAgain(row, field));
+    }
+    // Whole rows are asked (edits, bookmarks): the window is read again whole if it left a column
+    // unread, and so is the rest of the walk.
+    void completeWindow() const;
+    void readWindowAgain();
     // AppendStored's Append: the Insert state over the row about to come last, told as Append and
     // Post tell it, with the edit buffer already set.
     void beginStoredAppend();
@@ -279,6 +316,20 @@ private:
     bool m_uniDirectional = false;
     bool m_moreRows = false;    // forward reading: rows follow the window
     bool m_laterWindow = false; // forward reading: the window is not the result's first
+    // Forward reading, the columns a walk reads: per field, whether it was read since the result's
+    // columns were defined (kept while a later result has the same names and types, as the
+    // batches of one item query have).
+    mutable std::vector<quint8> m_columnsRead;
+    std::vector<std::pair<QString, FieldType>> m_columnsReadOf;
+    enum class Decoding : quint8 { ColumnsRead, Every, None };
+    Decoding m_decoding = Decoding::ColumnsRead;
+    mutable std::vector<quint8> m_noColumns;
+    mutable bool m_partialWindow = false; // the window's rows left columns unread
+    bool m_wholeRows = false;             // whole rows were asked: every window decodes every column
+    bool m_readingAgain = false;
+    int m_window = 0;                            // the window's place in the result, from 0
+    std::vector<RowStore::Slot> m_rowsReadAgain; // the window's rows as read again
+    RowStore m_retired; // the cells the window held before it was read again: texts handed out stay
     std::size_t m_fieldCursor = 0;
     quint64 m_fieldsVersion = 0;
     bool m_changedWhileDisabled = false;

@@ -233,6 +233,7 @@ void DataSet::reloadKeepingPosition() {
     resetPosition();
     if (mark.IsValid() && BookmarkValid(mark)) {
         // Quietly: a refresh does not scroll.
+        completeWindow();
         for (std::size_t i = 0; i < m_view.size(); ++i)
             if (m_store.equals(m_rows[std::size_t(m_view[i])].values, mark.values)) {
                 m_cur = int(i);

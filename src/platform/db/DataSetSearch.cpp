@@ -14,6 +14,7 @@ Bookmark DataSet::GetBookmark() const {
 
 bool DataSet::BookmarkValid(const Bookmark &bookmark) const {
     if (!bookmark.IsValid()) return false;
+    completeWindow();
     for (int pos : m_view) {
         const Row &r = m_rows[std::size_t(pos)];
         if (r.id == bookmark.id || m_store.equals(r.values, bookmark.values)) return true;
@@ -27,6 +28,7 @@ void DataSet::GotoBookmark(const Bookmark &bookmark) {
     for (std::size_t i = 0; i < m_view.size() && found < 0; ++i)
         if (m_rows[std::size_t(m_view[i])].id == bookmark.id) found = int(i);
     // After a refresh the rows are new objects: the same values are the same row.
+    if (found < 0) completeWindow();
     for (std::size_t i = 0; i < m_view.size() && found < 0; ++i)
         if (m_store.equals(m_rows[std::size_t(m_view[i])].values, bookmark.values)) found = int(i);
     if (found < 0) DatabaseError(QStringLiteral("Record not found"));

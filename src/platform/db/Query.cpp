@@ -14,16 +14,19 @@ class DataSetSink : public RowSink {
 public:
     using BeginFn = std::function<void(const std::vector<Column> &)>;
     using StoredFn = std::function<void(RowStore::Slot)>;
-    DataSetSink(BeginFn begin, RowStore &store, StoredFn stored)
-        : m_begin(std::move(begin)), m_store(store), m_stored(std::move(stored)) {}
+    using DecodeFn = std::function<const std::vector<quint8> *()>;
+    DataSetSink(BeginFn begin, RowStore &store, StoredFn stored, DecodeFn decode)
+        : m_begin(std::move(begin)), m_store(store), m_stored(std::move(stored)), m_decode(std::move(decode)) {}
     void beginResult(const std::vector<Column> &columns) override { m_begin(columns); }
     RowStore &rowStore() override { return m_store; }
     void addStoredRow(RowStore::Slot slot) override { m_stored(slot); }
+    const std::vector<quint8> *columnsToDecode() override { return m_decode(); }
 
 private:
     BeginFn m_begin;
     RowStore &m_store;
     StoredFn m_stored;
+    DecodeFn m_decode;
 };
 
 } // namespace
@@ -67,12 +70,22 @@ void Query::execute(Database &db) {
     if (!m_sink)
         m_sink = std::make_unique<DataSetSink>(
             [this](const std::vector<RowSink::Column> &columns) {
+                if (readingWindowAgain()) {
+                    // The statement run again for a window gives the columns it gave.
+                    bool same = int(columns.size()) == FieldCount();
+                    for (int i = 0; same && i < FieldCount(); ++i)
+                        same = Fields(i).FieldName() == columns[std::size_t(i)].name &&
+                               Fields(i).DataType() == columns[std::size_t(i)].type;
+                    if (!same) resultChanged();
+                    return;
+                }
                 // A later result of the same block replaces an earlier one.
                 clearRows();
                 beginFieldDefinitions();
                 for (const auto &c : columns) addField(c.name, c.type, c.size);
+                resultFieldsDefined();
             },
-            rowStore(), [this](RowStore::Slot slot) { appendLoadedRow(slot); });
+            rowStore(), [this](RowStore::Slot slot) { appendLoadedRow(slot); }, [this]() { return columnsToDecode(); });
     m_cursor.reset();
     ExecOptions options;
     options.secret = m_secret;

@@ -205,7 +205,7 @@ QVariant RowStore::decode(Cell c) const {
     case Bool: return QVariant(payload != 0);
     case Text: return QVariant(m_texts[payload]);
     case TypedNull: return QVariant(QMetaType(int(payload)));
-    case Other: return m_others[payload];
+    case Other: return isUnread(c) ? QVariant() : m_others[payload];
     case Digits: {
         QString text(qsizetype(payload >> kDigitsShift), QLatin1Char('0'));
         QChar *digit = text.data() + text.size();

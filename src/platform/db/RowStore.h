@@ -82,6 +82,10 @@ public:
     }
     Cell encodeText(const QString &value, int column);
     static constexpr Cell nullCell() { return box(Invalid, 0); } // no value: an invalid QVariant
+    // A column a forward reader left unread in this row: its dataset reads the row's window again
+    // before the value is asked, so a value read back never comes from this cell (it reads as null).
+    static constexpr Cell unreadCell() { return box(Other, kPayload); }
+    static bool isUnread(Cell c) { return c == unreadCell(); }
     // A text of ASCII digits alone, up to 31 of them and below 2^43 as a number, kept in the cell
     // itself: the numbers a file gives each row of its own (items, titles) take no text in the pool.
     // False for any other text; it reads back as the QString of those digits.

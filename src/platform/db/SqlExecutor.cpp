@@ -149,7 +149,7 @@ public:
     // only here, on the thread that steps the statement, as a connection is used.)
     RowStore::Cell celula(int c, FieldType type, RowStore &store) { return celula(c, modoDe(type), type, store); }
     // How a column's values are stored, worked out once from its type for a whole result.
-    enum class Modo : quint8 { Texto, Inteiro, NumeroOuData, Outro, TextoDeNumero };
+    enum class Modo : quint8 { Texto, Inteiro, NumeroOuData, Outro, TextoDeNumero, NaoLida };
     static Modo modoDe(FieldType type) {
         switch (type) {
         case FieldType::String:
@@ -161,6 +161,8 @@ public:
     // A column's cell for its mode (worked out once per result) and type: the usual pairs of column and
     // value kinds stored without asking the type again, the rest as the driver's value converts.
     RowStore::Cell celula(int c, Modo modo, FieldType type, RowStore &store) {
+        // A column the rows' reader does not read is not asked of the statement at all.
+        if (modo == Modo::NaoLida) return RowStore::unreadCell();
         if (modo == Modo::TextoDeNumero) return celulaTextoDeNumero(c, store);
         if (m_stmt) {
             sqlite3_value *valor = sqlite3_column_value(m_stmt, c);
@@ -288,6 +290,7 @@ public:
     // Hands the sink the next rows, at most janela of them (0: every one); false when no row follows.
     bool le(int janela) {
         m_filas.esqueceCelulas();
+        m_modosDaJanela.clear();
         const int n = int(m_cols.size());
         if (n == 0) {
             // Rows without columns hold nothing to keep.
@@ -307,15 +310,9 @@ public:
             if (!m_filas.next()) break;
             ++lidas;
             if (m_begun) {
-                if (m_modos.empty()) {
-                    m_modos.reserve(std::size_t(n));
-                    for (int c = 0; c < n; ++c)
-                        m_modos.push_back(!m_porJanela.empty() && m_porJanela[std::size_t(c)]
-                                              ? Filas::Modo::TextoDeNumero
-                                              : Filas::modoDe(m_cols[std::size_t(c)].type));
-                }
+                if (m_modosDaJanela.empty()) modosDaJanela(n);
                 const RowStore::Slot slot = store.allocateRow(n);
-                const Filas::Modo *modo = m_modos.data();
+                const Filas::Modo *modo = m_modosDaJanela.data();
                 const RowSink::Column *col = m_cols.data();
                 for (int c = 0; c < n; ++c) slot.cells[c] = m_filas.celula(c, modo[c], col[c].type, store);
                 m_sink.addStoredRow(slot);
@@ -339,6 +336,21 @@ public:
     }
 
 private:
+    // The columns' modes for this window's rows: those the sink does not read are left unread.
+    void modosDaJanela(int n) {
+        if (m_modos.empty()) {
+            m_modos.reserve(std::size_t(n));
+            for (int c = 0; c < n; ++c)
+                m_modos.push_back(!m_porJanela.empty() && m_porJanela[std::size_t(c)]
+                                      ? Filas::Modo::TextoDeNumero
+                                      : Filas::modoDe(m_cols[std::size_t(c)].type));
+        }
+        m_modosDaJanela = m_modos;
+        const std::vector<quint8> *lidas = m_sink.columnsToDecode();
+        if (lidas && lidas->size() == std::size_t(n))
+            for (std::size_t c = 0; c < std::size_t(n); ++c)
+                if (!(*lidas)[c]) m_modosDaJanela[c] = Filas::Modo::NaoLida;
+    }
     void retem(int n) {
         const RowStore::Slot slot = m_retidas.allocateRow(n);
         bool comoLido = false;
@@ -395,8 +407,9 @@ private:
     std::vector<RowSink::Column> m_cols;
     RowSink &m_sink;
     std::vector<int> m_expressoes;
-    std::vector<bool> m_porJanela;    // per column: an expression the first window left without a type
-    std::vector<Filas::Modo> m_modos; // per column, once the result has begun
+    std::vector<bool> m_porJanela;            // per column: an expression the first window left without a type
+    std::vector<Filas::Modo> m_modos;         // per column, once the result has begun
+    std::vector<Filas::Modo> m_modosDaJanela; // the same, the columns the window leaves unread aside
     int m_semTipo = 0;
     RowStore m_retidas;
     std::vector<RowStore::Slot> m_linhasRetidas;

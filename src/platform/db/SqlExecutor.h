@@ -33,6 +33,9 @@ public:
     // into, and each row once written.
     virtual RowStore &rowStore() = 0;
     virtual void addStoredRow(RowStore::Slot row) = 0;
+    // Asked at each window's first row, once the result has begun: per column, whether the
+    // window's rows read it (0: its cells are RowStore::unreadCell); null: every column is read.
+    virtual const std::vector<quint8> *columnsToDecode() { return nullptr; }
 };
 
 // The rows of a statement still to be read, for a reader that takes them forward a window at a time.
