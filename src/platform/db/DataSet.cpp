@@ -155,6 +155,7 @@ void DataSet::clearRows() {
     m_store.clear();
     m_retired.clear();
     m_partialWindow = false;
+    m_resultChanged = false;
     m_window = 0;
     m_view.clear();
     m_cur = -1;
@@ -261,6 +262,8 @@ void DataSet::moveTo(int position, bool runEvents) {
 }
 
 bool DataSet::replaceWindow(bool fromStart) {
+    if (!fromStart && m_resultChanged) resultChanged();
+    m_resultChanged = false;
     m_rows.clear();
     m_store.clear();
     m_retired.clear();

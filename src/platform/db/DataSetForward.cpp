@@ -5,7 +5,6 @@
 #include "platform/db/DatabaseError.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace kf::db {
 
@@ -83,6 +82,8 @@ void DataSet::readWindowAgain() {
                     before.value(m_rows[i].values, c) != m_store.value(m_rowsReadAgain[i], c))
                     resultChanged();
     } catch (...) {
+        // The window's rows read as before; the statement run again gives no window after them.
+        m_resultChanged = true;
         m_store.swap(before);
         m_rowsReadAgain.clear();
         m_readingAgain = false;
