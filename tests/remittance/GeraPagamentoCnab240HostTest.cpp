@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace kf::remittance::testing {
@@ -195,6 +196,44 @@ TEST_F(RemessaHostFixture, Cnab240SendHoldsAWindowOfItemsNotTheWholeQuery) {
     EXPECT_EQ(faixa(l[6001], 9, 14), "06000B");
     EXPECT_EQ(faixa(l[6002], 18, 23), "006002") << "the batch trailer counts 3,000 items, header and trailer";
     EXPECT_EQ(faixa(l[6003], 24, 29), "006004");
+}
+
+// The send reads, past the first rows of each walk, only the columns the items before have read: a
+// boleto after 2,500 credits, in the item query's last window, reads its bar code and its payer and
+// drawer from columns no credit read, and its segments J and J-52 carry them.
+TEST_F(RemessaHostFixture, Cnab240BoletoAfterThousandsOfCreditsCarriesItsBarCode) {
+    constexpr int kPagamento = 952;
+    pagamentoDeUmLote(host, kPagamento, 2500);
+    const auto run = [&](const char *sql) {
+        QSqlQuery q = db::oracle::Run(host, QString::fromUtf8(sql));
+        EXPECT_FALSE(q.lastError().isValid()) << sql << " " << q.lastError().text().toStdString();
+    };
+    run("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
+        " TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, ABATIMENTO) VALUES (5999999,"
+        " 1, 11, '7788', '01', TO_DATE('03/03/2026'), TO_DATE('20/03/2026'), TO_DATE('20/03/2026'), 450, 0)");
+    run("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+        " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR,"
+        " CAMPO_LIVRE, DIGITO_CODIGO_BARRA, CODIGO_INDICE, FATOR_VENCIMENTO, RAZAO_SOCIAL_PAGADOR, CNPJ_CPF_PAGADOR,"
+        " TIPO_PESSOA_PAGADOR, RAZAO_SOCIAL_SACADOR, CNPJ_CPF_SACADOR, TIPO_PESSOA_SACADOR) VALUES (5999999, 5999999,"
+        " 104, '31', 'LIQUIDACAO DE TITULOS', '01', '341', '1090000012345678901234567', '1', '9', '1391',"
+        " 'Kovra Demonstração Indústria e Comércio Ltda', '11444777000161', 'J', 'João da Silva Conceição',"
+        " '52998224725', 'F')");
+    run("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO,"
+        " SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (5999999, 952, 5999999, 5999999)");
+
+    envia(kPagamento, GeraPagamentoEletronicoCNAB240);
+    const QString caminho = diretorio + "PG150300.REM";
+    ASSERT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
+    const QList<QByteArray> l = linhasCrLf(leArquivo(caminho));
+    ASSERT_EQ(l.size(), 1 + (1 + 2 * 2500 + 1) + (1 + 2 + 1) + 1);
+    EXPECT_EQ(faixa(l[5001], 9, 14), "05000B");
+    EXPECT_EQ(faixa(l[5003], 12, 16), "31040") << "the boleto's batch";
+    // Factor 1391 of 20 March 2026 and the check digit worked out again over 450.00, as the demo's boleto.
+    EXPECT_EQ(faixa(l[5004], 9, 61), "00001J000"
+                                     "34198139100000450001090000012345678901234567");
+    EXPECT_EQ(faixa(l[5005], 9, 35), "00002J 00522011444777000161");
+    EXPECT_EQ(faixa(l[5005], 132, 147), "1000052998224725");
+    EXPECT_EQ(faixa(l[5007], 24, 29), "005008") << "the file's records";
 }
 
 } // namespace

@@ -327,7 +327,7 @@ private:
     mutable bool m_partialWindow = false; // the window's rows left columns unread
     bool m_wholeRows = false;             // whole rows were asked: every window decodes every column
     bool m_readingAgain = false;
-    bool m_resultChanged = false; // a window read again failed: no later window is read
+    bool m_resultChanged = false;                // a window read again failed: no later window is read
     int m_window = 0;                            // the window's place in the result, from 0
     std::vector<RowStore::Slot> m_rowsReadAgain; // the window's rows as read again
     RowStore m_retired; // the cells the window held before it was read again: texts handed out stay

@@ -12,7 +12,9 @@ namespace {
 
 // The walks the library makes read a few dozen of the item query's ninety columns: the others are
 // left in the statement, which asks nothing of a column no one reads.
-bool anyRead(const std::vector<quint8> &columns) { return std::find(columns.begin(), columns.end(), 1) != columns.end(); }
+bool anyRead(const std::vector<quint8> &columns) {
+    return std::find(columns.begin(), columns.end(), 1) != columns.end();
+}
 
 } // namespace
 
@@ -33,11 +35,13 @@ void DataSet::resultFieldsDefined() {
     const std::size_t count = m_fieldCursor;
     bool same = m_columnsReadOf.size() == count;
     for (std::size_t i = 0; same && i < count; ++i)
-        same = m_columnsReadOf[i].first == m_fields[i]->FieldName() && m_columnsReadOf[i].second == m_fields[i]->DataType();
+        same = m_columnsReadOf[i].first == m_fields[i]->FieldName() &&
+               m_columnsReadOf[i].second == m_fields[i]->DataType();
     if (same) return;
     m_columnsReadOf.clear();
     m_columnsReadOf.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) m_columnsReadOf.emplace_back(m_fields[i]->FieldName(), m_fields[i]->DataType());
+    for (std::size_t i = 0; i < count; ++i)
+        m_columnsReadOf.emplace_back(m_fields[i]->FieldName(), m_fields[i]->DataType());
     m_columnsRead.assign(count, 0);
     m_wholeRows = false;
 }

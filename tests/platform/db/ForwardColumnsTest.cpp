@@ -57,7 +57,8 @@ TEST_F(ForwardColumnsTest, AColumnFirstReadInALaterWindowGivesTheRowsValue) {
     const Case cases[] = {
         {"AsString", [](Query &d) { return d.FieldByName("b").AsString(); }, "b2500"},
         {"AsFloat", [](Query &d) { return QString::number(d.FieldByName("n").AsFloat()); }, "1250"},
-        {"IsNull", [](Query &d) { return d.FieldByName("b").IsNull() ? QStringLiteral("null") : QStringLiteral("value"); },
+        {"IsNull",
+         [](Query &d) { return d.FieldByName("b").IsNull() ? QStringLiteral("null") : QStringLiteral("value"); },
          "value"},
         {"AsVariant", [](Query &d) { return d.FieldByName("b").AsVariant().toString(); }, "b2500"},
         {"valueAt of another row of the window",
