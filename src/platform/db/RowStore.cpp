@@ -33,6 +33,11 @@ constexpr std::size_t kPackedWords = kPackedMax / 64;
 // query opened again and again); the rest are given back.
 constexpr std::size_t kCellsKept = 32 * kBlockCells;
 
+// The places of this many blocks of the text pool are kept by a clear for the texts after it (a
+// forward reader's window of a thousand rows holds some fifteen thousand texts): making and freeing
+// a block of places on every window cost more than the texts in them.
+constexpr std::size_t kTextBlocksKept = 8;
+
 } // namespace
 
 void *AllocateLarge(std::size_t bytes) {
@@ -168,6 +173,15 @@ Cell RowStore::encodeText(const QString &s, int column) {
     return box(Text, last);
 }
 
+Cell RowStore::encodeUtf8Text(const char *utf8, qsizetype size, int column) {
+    if (m_texts.size() >= 0xFFFF'FFFFu) return encodeText(QString::fromUtf8(utf8, size), column);
+    if (std::size_t(column) >= m_lastText.size()) m_lastText.resize(std::size_t(column) + 1, quint32(-1));
+    m_texts.add() = QString::fromUtf8(utf8, size);
+    const quint32 at = quint32(m_texts.size() - 1);
+    m_lastText[std::size_t(column)] = at;
+    return box(Text, at);
+}
+
 Cell RowStore::encode(const QVariant &v, int column) {
     if (!v.isValid()) return box(Invalid, 0);
     const int type = v.typeId();
@@ -275,8 +289,8 @@ void RowStore::clear() {
     m_reserved.clear();
     m_free = nullptr;
     m_freeCount = 0;
-    m_texts.clear();
-    m_others.clear();
+    m_texts.clear(kTextBlocksKept, [](QString &text) { text = QString(); });
+    m_others.clear(0, [](QVariant &) {});
     m_lastText.clear();
     m_reference = nullptr;
     m_referenceCount = 0;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +82,9 @@ public:
         return box(Int64, Cell(value));
     }
     Cell encodeText(const QString &value, int column);
+    // The cell of a text given as UTF-8 (size bytes): QString::fromUtf8 of it, stored as a new text
+    // (a reader that knows the text is not the column's previous one compares nothing again).
+    Cell encodeUtf8Text(const char *utf8, qsizetype size, int column);
     static constexpr Cell nullCell() { return box(Invalid, 0); } // no value: an invalid QVariant
     // A column a forward reader left unread in this row: its dataset reads the row's window again
     // before the value is asked, so a value read back never comes from this cell (it reads as null).
@@ -149,21 +153,31 @@ private:
     // text held so far each time it grows.
     template <typename T> class Pool {
     public:
+        static constexpr quint64 kShift = 12, kMask = (quint64(1) << kShift) - 1;
         quint64 size() const { return m_size; }
         const T &operator[](quint64 i) const { return m_blocks[std::size_t(i >> kShift)][std::size_t(i & kMask)]; }
-        quint64 push(const T &value) {
-            if ((m_size & kMask) == 0 && (m_size >> kShift) == m_blocks.size())
+        // The next value's place.
+        T &add() {
+            if ((m_size >> kShift) == m_blocks.size())
                 m_blocks.push_back(std::make_unique<T[]>(std::size_t(kMask) + 1));
-            m_blocks[std::size_t(m_size >> kShift)][std::size_t(m_size & kMask)] = value;
-            return m_size++;
+            T &place = m_blocks[std::size_t(m_size >> kShift)][std::size_t(m_size & kMask)];
+            ++m_size;
+            return place;
         }
-        void clear() {
-            m_blocks.clear();
+        quint64 push(const T &value) {
+            add() = value;
+            return m_size - 1;
+        }
+        // Forgets every value: the places used are emptied with empty, and the first kept blocks
+        // stay for the values after; the blocks beyond them are given back.
+        template <typename Empty> void clear(std::size_t kept, Empty empty) {
+            const quint64 places = std::min<quint64>(m_size, quint64(kept) << kShift);
+            for (quint64 i = 0; i < places; ++i) empty(m_blocks[std::size_t(i >> kShift)][std::size_t(i & kMask)]);
+            if (m_blocks.size() > kept) m_blocks.resize(kept);
             m_size = 0;
         }
 
     private:
-        static constexpr quint64 kShift = 12, kMask = (quint64(1) << kShift) - 1;
         std::vector<std::unique_ptr<T[]>> m_blocks;
         quint64 m_size = 0;
     };

@@ -161,8 +161,12 @@ public:
     // A column's cell for its mode (worked out once per result) and type: the usual pairs of column and
     // value kinds stored without asking the type again, the rest as the driver's value converts.
     RowStore::Cell celula(int c, Modo modo, FieldType type, RowStore &store) {
-        // A column the rows' reader does not read is not asked of the statement at all.
+        // A column the rows' reader does not read is not asked of the statement at all (nor is a call
+        // made for it: most of a wide result's columns are such).
         if (modo == Modo::NaoLida) return RowStore::unreadCell();
+        return celulaLida(c, modo, type, store);
+    }
+    RowStore::Cell celulaLida(int c, Modo modo, FieldType type, RowStore &store) {
         if (modo == Modo::TextoDeNumero) return celulaTextoDeNumero(c, store);
         if (m_stmt) {
             sqlite3_value *valor = sqlite3_column_value(m_stmt, c);
@@ -217,13 +221,33 @@ public:
     }
 
 private:
+    // A column's text in the previous row: its bytes, and what was made of them (its QString for
+    // value, its cell in the store), each once asked.
     struct Anterior {
         std::string bytes;
         QString valor;
-        bool valido = false;
+        bool temBytes = false;
+        bool temValor = false;
         bool temCelula = false;
-        RowStore::Cell celula = 0; // valor's cell, once written to the store
+        RowStore::Cell celula = 0;
     };
+
+    Anterior &anterior(int c) {
+        if (std::size_t(c) >= m_anteriores.size()) m_anteriores.resize(std::size_t(c) + 1);
+        return m_anteriores[std::size_t(c)];
+    }
+    // Whether the previous row's text of the column had these bytes; otherwise they are its bytes now,
+    // nothing made of them yet.
+    static bool mesmos(Anterior &a, const char *text, int bytes) {
+        if (a.temBytes && a.bytes.size() == std::size_t(bytes) &&
+            std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
+            return true;
+        a.bytes.assign(text, std::size_t(bytes));
+        a.temBytes = true;
+        a.temValor = false;
+        a.temCelula = false;
+        return false;
+    }
 
     // A column's text, shared with the column's previous row when the bytes are the same: the codes,
     // names and dates a result repeats row after row are decoded and held once, not once a row.
@@ -231,33 +255,21 @@ private:
         const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
         return texto(c, text, sqlite3_column_bytes(m_stmt, c));
     }
-    QVariant texto(int c, const char *text, int bytes) { return QVariant(anterior(c, text, bytes).valor); }
-    Anterior &anterior(int c, const char *text, int bytes) {
-        if (std::size_t(c) >= m_anteriores.size()) m_anteriores.resize(std::size_t(c) + 1);
-        Anterior &a = m_anteriores[std::size_t(c)];
-        if (a.valido && a.bytes.size() == std::size_t(bytes) &&
-            std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
-            return a;
-        a.bytes.assign(text, std::size_t(bytes));
-        a.valor = QString::fromUtf8(text, bytes);
-        a.valido = true;
-        a.temCelula = false;
-        return a;
+    QVariant texto(int c, const char *text, int bytes) {
+        Anterior &a = anterior(c);
+        if (!mesmos(a, text, bytes) || !a.temValor) {
+            a.valor = QString::fromUtf8(text, bytes);
+            a.temValor = true;
+        }
+        return QVariant(a.valor);
     }
-    // The text's cell in the store, the previous row's when the bytes are the same.
+    // The text's cell in the store, the previous row's when the bytes are the same; a new text is
+    // decoded straight into the store.
     RowStore::Cell textoCelula(int c, const char *text, int bytes, RowStore &store) {
-        // Most texts are the row before's, whose cell is then at hand.
-        if (std::size_t(c) < m_anteriores.size()) {
-            const Anterior &a = m_anteriores[std::size_t(c)];
-            if (a.temCelula && a.bytes.size() == std::size_t(bytes) &&
-                std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
-                return a.celula;
-        }
-        Anterior &a = anterior(c, text, bytes);
-        if (!a.temCelula) {
-            a.celula = store.encodeText(a.valor, c);
-            a.temCelula = true;
-        }
+        Anterior &a = anterior(c);
+        if (mesmos(a, text, bytes) && a.temCelula) return a.celula;
+        a.celula = a.temValor ? store.encodeText(a.valor, c) : store.encodeUtf8Text(text, bytes, c);
+        a.temCelula = true;
         return a.celula;
     }
 

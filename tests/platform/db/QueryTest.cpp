@@ -377,6 +377,45 @@ TEST_F(QueryTest, ReadForwardATextRepeatedAcrossWindowsReadsBackInEveryWindow) {
     EXPECT_EQ(lidas, 2500);
 }
 
+// Read forward, each row's own texts (ASCII, accented, some longer than most) and expressions (one
+// changing every row, one the same on every row) read back in every window as the table holds them;
+// the texts of the first window, held by the caller, keep their characters to the end of the walk,
+// while the next windows' texts take the places the first one's left.
+TEST_F(QueryTest, ReadForwardEachRowsTextsReadBackAndTextsHeldKeepTheirCharacters) {
+    hostExec("create table h (id NUMBER(10), nome VARCHAR2(300), empresa VARCHAR2(20))");
+    hostExec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 2500)"
+             " insert into h select i, case when i % 100 = 0 then 'Longa ' || i || ' ' || replace(hex(zeroblob(70)),"
+             " '00', 'ab') when i % 7 = 0 then 'A\u00e7\u00e3o ' || i else 'Fornecedor ' || i end, 'Kovra S/A' from n");
+    auto q = query({"select id, nome, empresa, case when id % 5 = 0 then 'cinco' else nome end muda,",
+                    " 'sempre' igual from h order by id"});
+    q->SetUniDirectional(true);
+    q->Open();
+    const auto nome = [](int id) {
+        if (id % 100 == 0) {
+            QString ab;
+            for (int k = 0; k < 70; ++k) ab += QStringLiteral("ab");
+            return QStringLiteral("Longa %1 ").arg(id) + ab;
+        }
+        if (id % 7 == 0) return QString::fromUtf16(u"A\u00E7\u00E3o ") + QString::number(id);
+        return QStringLiteral("Fornecedor %1").arg(id);
+    };
+    QStringList guardados;
+    int lidas = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int id = int(q->FieldByName("id").AsInteger());
+        ASSERT_EQ(id, ++lidas);
+        const QString lido = q->FieldByName("nome").AsString();
+        ASSERT_EQ(lido, nome(id));
+        ASSERT_EQ(q->FieldByName("empresa").AsString(), QStringLiteral("Kovra S/A")) << id;
+        ASSERT_EQ(q->FieldByName("muda").AsString(), id % 5 == 0 ? QStringLiteral("cinco") : nome(id));
+        ASSERT_EQ(q->FieldByName("igual").AsString(), QStringLiteral("sempre")) << id;
+        if (id <= 1000) guardados.append(lido);
+    }
+    EXPECT_EQ(lidas, 2500);
+    ASSERT_EQ(guardados.size(), 1000);
+    for (int id = 1; id <= 1000; ++id) ASSERT_EQ(guardados[id - 1], nome(id));
+}
+
 // A result read whole whose rows repeat most of their values (the dataset keeps each row as the
 // values in which it differs from an earlier one), with an expression Null on every row (its rows are
 // held until the result ends) and a stretch of rows unlike the rest: every value reads back as the

@@ -179,6 +179,102 @@ TEST(RowStoreTest, DigitTextsAreKeptInTheirCells) {
     }
 }
 
+// A text given as UTF-8 reads back as its characters, written here by hand, in a first place and
+// again in the places a clear left (each taking a longer or a shorter text than before).
+TEST(RowStoreTest, TextsGivenAsUtf8ReadBackAsTheirCharacters) {
+    const QString longo(200, QLatin1Char('x'));
+    const QByteArray longoUtf8(200, 'x');
+    const struct {
+        const char *name;
+        QByteArray utf8;
+        QString text;
+    } cases[] = {
+        {"ASCII", QByteArray("Fornecedor Ltda"), QString::fromUtf16(u"Fornecedor Ltda")},
+        {"one character", QByteArray("D"), QString::fromUtf16(u"D")},
+        {"the last ASCII character", QByteArray("A\x7F"), QString::fromUtf16(u"A\u007F")},
+        {"an accent first", QByteArray("\xC3\x89RICA"), QString::fromUtf16(u"\u00C9RICA")},
+        {"an accent last", QByteArray("JOS\xC3\x89"), QString::fromUtf16(u"JOS\u00C9")},
+        {"three bytes", QByteArray("\xE2\x82\xAC 10,00"), QString::fromUtf16(u"\u20AC 10,00")},
+        {"beyond sixteen bits", QByteArray("\xF0\x9F\x98\x80!"), QString::fromUtf16(u"\xD83D\xDE00!")},
+        {"a zero byte inside", QByteArray("A\0B", 3), QString::fromUtf16(u"A\0B", 3)},
+        {"a byte no text has", QByteArray("A\xFF"), QString::fromUtf16(u"A\uFFFD")},
+        {"a long text", longoUtf8, longo},
+        {"ASCII after them", QByteArray("00001234"), QString::fromUtf16(u"00001234")},
+    };
+    RowStore store;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<RowStore::Cell> cells;
+        // The second round takes the places in the other order, the third in the first again.
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const auto &c = cases[round == 1 ? std::size(cases) - 1 - i : i];
+            cells.push_back(store.encodeUtf8Text(c.utf8.constData(), c.utf8.size(), 0));
+        }
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const auto &c = cases[round == 1 ? std::size(cases) - 1 - i : i];
+            SCOPED_TRACE(c.name);
+            const RowStore::Slot slot = store.allocateRow(1);
+            slot.cells[0] = cells[i];
+            expectSame(store.value(slot, 0), QVariant(c.text), c.name);
+            const QString *text = store.text(cells[i]);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->size(), c.text.size());
+            EXPECT_EQ(*text, c.text);
+            EXPECT_EQ(text->utf16()[text->size()], u'\0') << "ended as a QString ends";
+        }
+        store.clear();
+    }
+}
+
+// A text handed out (as a field's AsString hands it) keeps its characters when the store is cleared
+// and its places take the next texts; a new text is stored as its own, an equal one given as a
+// QString after it is kept once.
+TEST(RowStoreTest, ATextHandedOutKeepsItsCharactersWhenItsPlaceIsTakenAgain) {
+    RowStore store;
+    const RowStore::Cell held = store.encodeUtf8Text("ABCDEFGH", 8, 0);
+    const QString handedOut = *store.text(held);
+    store.clear();
+    const RowStore::Cell first = store.encodeUtf8Text("XYZ", 3, 0);
+    EXPECT_EQ(first, held) << "the same place";
+    EXPECT_EQ(handedOut, QStringLiteral("ABCDEFGH"));
+    EXPECT_EQ(*store.text(first), QStringLiteral("XYZ"));
+    const RowStore::Cell again = store.encodeUtf8Text("XYZ", 3, 0);
+    const RowStore::Cell same = store.encodeText(QStringLiteral("XYZ"), 0);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(same, again) << "kept once down the column";
+    EXPECT_EQ(*store.text(again), QStringLiteral("XYZ"));
+}
+
+// Many texts over more blocks than a clear keeps, cleared and written again with other texts: every
+// one reads back as written.
+TEST(RowStoreTest, ManyTextsClearedAndWrittenAgain) {
+    RowStore store;
+    const auto texto = [](int round, int i) {
+        QByteArray t = "r" + QByteArray::number(round) + "-" + QByteArray::number(i);
+        if (i % 1000 == 0) t += QByteArray(300, 'z');
+        if (i % 7 == 0) t += "\xC3\xA7";
+        return t;
+    };
+    const auto esperado = [](int round, int i) {
+        QString t = QStringLiteral("r%1-%2").arg(round).arg(i);
+        if (i % 1000 == 0) t += QString(300, QLatin1Char('z'));
+        if (i % 7 == 0) t += QChar(0x00E7);
+        return t;
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const int count = round == 1 ? 20000 : 50000;
+        std::vector<RowStore::Cell> cells;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray t = texto(round, i);
+            cells.push_back(store.encodeUtf8Text(t.constData(), t.size(), i % 5));
+        }
+        for (int i = 0; i < count; i += 97) ASSERT_EQ(*store.text(cells[std::size_t(i)]), esperado(round, i)) << i;
+        ASSERT_EQ(*store.text(cells.back()), esperado(round, count - 1));
+        store.clear();
+    }
+}
+
 // The rows reserve made room for lie one after the other in one piece; past it, blocks come as before.
 TEST(RowStoreTest, RowsInAReservedPiece) {
     RowStore store;
