@@ -24,6 +24,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -204,6 +206,24 @@ private:
 
 } // namespace
 
+namespace {
+
+// A whole number's digits into texto: in its own room when no copy of the text it held is kept
+// elsewhere (a record takes each field's text and lets it go before the next row), else new.
+void poeDigitos(QString &texto, qint64 numero) {
+    char digitos[24];
+    const qsizetype n = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr - digitos;
+    if (!texto.isDetached() || texto.capacity() < n) {
+        texto = QString::fromLatin1(digitos, n);
+        return;
+    }
+    texto.resize(n);
+    QChar *destino = texto.data();
+    for (qsizetype i = 0; i < n; ++i) destino[i] = QLatin1Char(digitos[i]);
+}
+
+} // namespace
+
 LinhaConsulta::Atalho &LinhaConsulta::atalho(const QString &column) const {
     // Two places per text, the one found last first.
     const std::size_t lugar =
@@ -221,7 +241,8 @@ LinhaConsulta::Atalho &LinhaConsulta::atalho(const QString &column) const {
     const db::Field *f = campoPorNome(column);
     if (!f && m_ausente) m_ausente(column);
     m_atalhos[lugar + 1] = std::move(m_atalhos[lugar]);
-    m_atalhos[lugar] = {column.constData(), QString(column.constData(), column.size()), versao, f, 0, {}};
+    m_atalhos[lugar] = {
+        column.constData(), QString(column.constData(), column.size()), versao, f, 0, {}, 0, nullptr, {}};
     return m_atalhos[lugar];
 }
 
@@ -271,7 +292,7 @@ QString LinhaConsulta::text(const QString &column) const {
     }
     if (a.textoNumero.isNull() || a.numero != numero) {
         a.numero = numero;
-        a.textoNumero = QString::number(numero);
+        poeDigitos(a.textoNumero, numero);
     }
     return a.textoNumero;
 }
@@ -284,6 +305,22 @@ double LinhaConsulta::number(const QString &column) const {
 rtl::TDateTime LinhaConsulta::date(const QString &column) const {
     const db::Field *f = campo(column);
     return !f || m_query.IsEmpty() ? 0 : f->AsDateTime();
+}
+
+QString LinhaConsulta::dayText(const QString &column, DayFormat format) const {
+    Atalho &a = atalho(column);
+    const db::Field *f = a.campo;
+    if (!f || m_query.IsEmpty()) return {};
+    // Null reads as day 0, so only day 0 asks whether it was null.
+    const rtl::TDateTime dia = f->AsDateTime();
+    if (dia == 0 && f->IsNull()) return {};
+    const quint64 bits = std::bit_cast<quint64>(dia);
+    if (a.textoDia.isNull() || a.dia != bits || a.formatoDia != format) {
+        a.dia = bits;
+        a.formatoDia = format;
+        a.textoDia = format(dia);
+    }
+    return a.textoDia;
 }
 
 FrameRemessa::FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio,

@@ -55,6 +55,7 @@ public:
     QString text(const QString &column) const override;
     double number(const QString &column) const override;
     rtl::TDateTime date(const QString &column) const override;
+    QString dayText(const QString &column, DayFormat format) const override;
 
 private:
     struct Atalho;
@@ -78,6 +79,11 @@ private:
         // account's rows give the same numbers on every record, and a whole number has one text.
         qint64 numero = 0;
         QString textoNumero; // null: none read yet
+        // The text of the day last laid out here, and by which format: a batch's items share their
+        // dates, and the payment's row gives one date to every record.
+        quint64 dia = 0; // the day's bits: a format sees every bit of it
+        DayFormat formatoDia = nullptr;
+        QString textoDia; // null: none laid out yet
     };
     // Two places per text in each of 256 places: a layout reads some fifty columns of a row, and a
     // column whose place two others hold is looked up by name on every read.
