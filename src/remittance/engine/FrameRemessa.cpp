@@ -225,13 +225,13 @@ void poeDigitos(QString &texto, qint64 numero) {
 } // namespace
 
 LinhaConsulta::Atalho &LinhaConsulta::atalho(const QString &column) const {
-    // Two places per text, the one found last first.
+    // Four places per text, the one found last first.
     const std::size_t lugar =
-        std::size_t((quint64(quintptr(column.constData())) * 0x9E3779B97F4A7C15ull) >> (64 - kBitsLugar)) * 2;
+        std::size_t((quint64(quintptr(column.constData())) * 0x9E3779B97F4A7C15ull) >> (64 - kBitsLugar)) * kVias;
     const quint64 versao = m_query.FieldsVersion();
     // A literal has no data block of its own: its characters are the program's.
     const bool literal = !column.data_ptr().isMutable();
-    for (std::size_t i = lugar; i < lugar + 2; ++i) {
+    for (std::size_t i = lugar; i < lugar + kVias; ++i) {
         Atalho &a = m_atalhos[i];
         if (a.chave == column.constData() && a.versao == versao && a.coluna.size() == column.size() &&
             (literal ||
@@ -240,7 +240,8 @@ LinhaConsulta::Atalho &LinhaConsulta::atalho(const QString &column) const {
     }
     const db::Field *f = campoPorNome(column);
     if (!f && m_ausente) m_ausente(column);
-    m_atalhos[lugar + 1] = std::move(m_atalhos[lugar]);
+    std::move_backward(m_atalhos.begin() + std::ptrdiff_t(lugar), m_atalhos.begin() + std::ptrdiff_t(lugar + kVias - 1),
+                       m_atalhos.begin() + std::ptrdiff_t(lugar + kVias));
     m_atalhos[lugar] = {
         column.constData(), QString(column.constData(), column.size()), versao, f, 0, {}, 0, nullptr, {}};
     return m_atalhos[lugar];

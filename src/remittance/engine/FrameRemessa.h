@@ -48,7 +48,7 @@ public:
     // read is null.
     using ColunaAusente = std::function<void(const QString &column)>;
     explicit LinhaConsulta(const db::Query &query, ColunaAusente ausente = {})
-        : m_query(query), m_ausente(std::move(ausente)), m_atalhos(kLugares * 2) {}
+        : m_query(query), m_ausente(std::move(ausente)), m_atalhos(kLugares * kVias) {}
     QVariant value(const QString &column) const override;
     // Straight from the field: a date never makes the round trip through a local date-time.
     bool isNull(const QString &column) const override;
@@ -85,9 +85,10 @@ private:
         DayFormat formatoDia = nullptr;
         QString textoDia; // null: none laid out yet
     };
-    // Two places per text in each of 256 places: a layout reads some fifty columns of a row, and a
-    // column whose place two others hold is looked up by name on every read.
-    static constexpr std::size_t kBitsLugar = 8, kLugares = std::size_t(1) << kBitsLugar;
+    // Four places per text in each of 256 places: a layout reads some fifty columns of a row, and a
+    // column whose place four others hold is looked up by name on every read. With two, where the
+    // program's literals come to lie made three of a row's columns share a place in some runs.
+    static constexpr std::size_t kBitsLugar = 8, kLugares = std::size_t(1) << kBitsLugar, kVias = 4;
     const db::Query &m_query;
     ColunaAusente m_ausente;
     mutable QHash<QString, Lugar> m_indices;
