@@ -1,4 +1,5 @@
 #include "remittance/generators/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/engine/MotorCnab240.h"
 #include "remittance/engine/RotinasRemessa.h"
 
 #include "RemessaBancoFixture.h"
@@ -474,6 +475,80 @@ TEST_F(RemessaFixture, QueryRowReadsNumbersAsTheirText) {
         EXPECT_EQ(linha.isNull(real), *c.real == 0);
         q->Next();
     }
+}
+
+// A whole number's text kept from one row is the text it was when the next row is read, the reader
+// reusing its room only when nobody holds the last one; row after row, held or let go.
+TEST_F(RemessaFixture, QueryRowKeepsAHeldNumberTextAcrossRows) {
+    exec("CREATE TABLE T_CONTAS (ORDEM INTEGER, NUMERO INTEGER)");
+    exec("INSERT INTO T_CONTAS VALUES (1, 98765), (2, 4321), (3, 1234), (4, 77), (5, 5), (6, 9), (7, 123456789), "
+         "(8, -15)");
+    struct Caso {
+        const char *texto;
+        bool guardado;
+    } casos[] = {{"98765", true}, {"4321", true}, {"1234", false},      {"77", true},
+                 {"5", false},    {"9", true},    {"123456789", false}, {"-15", true}};
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName(db::kQueryDatabase);
+    q->SQL.SetText("SELECT NUMERO FROM T_CONTAS ORDER BY ORDEM");
+    q->Open();
+    const LinhaConsulta linha(*q);
+    const QString numero = QStringLiteral("numero");
+    QStringList guardados;
+    q->First();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        ASSERT_FALSE(q->Eof());
+        const QString lido = linha.text(numero);
+        EXPECT_EQ(lido, QString::fromLatin1(c.texto));
+        if (c.guardado) guardados << lido;
+        q->Next();
+    }
+    EXPECT_EQ(guardados, (QStringList{"98765", "4321", "77", "9", "-15"}));
+}
+
+QString anoDoDia(rtl::TDateTime dia) { return QString::number(int(dia)); }
+
+// A date column written as its day's text, row after row: a day given again, another day, null (also
+// after the same day and before it again), day 0 (a day, not null), a time on a day already written,
+// and another format of the same column on the same row.
+TEST_F(RemessaFixture, QueryRowWritesDatesAsTheirDayText) {
+    exec("CREATE TABLE T_DIAS (ORDEM INTEGER, DIA DATE)");
+    exec("INSERT INTO T_DIAS VALUES (1, 46095), (2, 46095), (3, 46096), (4, NULL), (5, 46096), (6, 0), "
+         "(7, NULL), (8, 0), (9, 46095.5), (10, 2)");
+    struct Caso {
+        const char *nome;
+        const char *data, *outro;
+    } casos[] = {
+        {"a day", "14032026", "46095"},
+        {"the same day again", "14032026", "46095"},
+        {"the next day", "15032026", "46096"},
+        {"null", "", ""},
+        {"the day before null again", "15032026", "46096"},
+        {"day 0", "30121899", "0"},
+        {"null after day 0", "", ""},
+        {"day 0 after null", "30121899", "0"},
+        {"noon of a day written before", "14032026", "46095"},
+        {"day 2", "01011900", "2"},
+    };
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName(db::kQueryDatabase);
+    q->SQL.SetText("SELECT DIA FROM T_DIAS ORDER BY ORDEM");
+    q->Open();
+    const LinhaConsulta linha(*q);
+    const QString dia = QStringLiteral("dia");
+    QStringList guardados;
+    q->First();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_FALSE(q->Eof());
+        guardados << cnab240::Data(linha, dia);
+        EXPECT_EQ(guardados.back(), QString::fromLatin1(c.data));
+        EXPECT_EQ(linha.dayText(dia, anoDoDia), QString::fromLatin1(c.outro)) << "another format";
+        EXPECT_EQ(cnab240::Data(linha, dia), QString::fromLatin1(c.data)) << "the first format again";
+        q->Next();
+    }
+    EXPECT_EQ(guardados.front(), "14032026") << "a text handed out stays as it was";
 }
 
 // The layouts keep their column names: the same name read again after a reopening finds its column

@@ -153,6 +153,9 @@ TEST(Padding, CharacterOfATrimmedText) {
         {"blanks at the ends do not count", "  4X ", 0, "4"},
         {"the second after leading blanks", " \t4X\n", 1, "X"},
         {"a blank inside counts", " 4 X ", 1, " "},
+        {"the last ASCII character", "0\x7f", 1, "\x7f"},
+        {"a letter past ASCII", "0\u00c7", 1, "\u00c7"},
+        {"the first character past ASCII", "\u00801", 0, "\u0080"},
         {"past the trimmed text", " 4  ", 1, ""},
         {"blanks only", "   ", 0, ""},
         {"empty", "", 0, ""},
@@ -161,7 +164,7 @@ TEST(Padding, CharacterOfATrimmedText) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(cnab240::campos::caractereAparado(c.texto ? QString::fromUtf8(c.texto) : QString(), c.i),
-                  QString::fromLatin1(c.esperado));
+                  QString::fromUtf8(c.esperado));
     }
 }
 

@@ -131,19 +131,24 @@ private:
     const std::array<char, 0x10000> &m_tabela;
 };
 
-// The byte an upper-casing rule writes for each printable ASCII character (U+0020 to U+007E) under a
-// family's accent rule, worked out once per accent rule and order for the process; null when the rule
-// gives one of them a surrogate, which only the general path handles. A value of those characters
-// alone is its own composed text, without control characters: the rule's characters are all there is
-// to it. The library holds no thread-local storage (the host unloads it), so the tables are shared:
-// read without a lock from slots published once, built under a lock. Past the slots (more rules than
-// any layout has) the general path writes the value.
+// The byte an upper-casing rule writes for each printable ASCII character (U+0020 to U+007E) and
+// each printable Latin-1 one but the soft hyphen (U+00A0 to U+00FF, the accented letters of the
+// names and addresses), under a family's accent rule, worked out once per accent rule and order for
+// the process; each half unusable when the rule gives one of its characters a surrogate, which only
+// the general path handles. A value of those characters alone is its own composed text, without
+// control or format characters: the rule's characters are all there is to it. The library holds no
+// thread-local storage (the host unloads it), so the tables are shared: read without a lock from slots
+// published once, built under a lock. Past the slots (more rules than any layout has) the general
+// path writes the value.
 struct TabelaMaiusculas {
     SemAcento semAcento;
     bool removeAntes;
-    bool valida;
-    char bytes[0x7F];
+    bool validaAscii, validaLatin1;
+    char bytes[0x100];
 };
+
+// A printable Latin-1 character outside ASCII that is its own composed, visible text.
+constexpr bool latin1Imprimivel(char16_t u) { return u >= 0xA0 && u <= 0xFF && u != 0xAD; }
 constexpr std::size_t kTabelasMaiusculas = 16;
 constinit std::array<std::atomic<const TabelaMaiusculas *>, kTabelasMaiusculas> g_tabelasMaiusculas{};
 
@@ -156,7 +161,8 @@ const TabelaMaiusculas *procuraTabela(SemAcento semAcento, bool removeAntes, std
     return nullptr;
 }
 
-const char *maiusculasAscii(SemAcento semAcento, bool removeAntes) {
+// The table of the rule, for ASCII values alone or (latin1) for values of printable Latin-1 too.
+const char *tabelaMaiusculas(SemAcento semAcento, bool removeAntes, bool latin1) {
     std::size_t livre = 0;
     const TabelaMaiusculas *t = procuraTabela(semAcento, removeAntes, livre);
     if (!t) {
@@ -166,12 +172,14 @@ const char *maiusculasAscii(SemAcento semAcento, bool removeAntes) {
         t = procuraTabela(semAcento, removeAntes, livre);
         if (!t) {
             if (livre == kTabelasMaiusculas) return nullptr;
-            TabelaMaiusculas &nova = tabelas.emplace_back(TabelaMaiusculas{semAcento, removeAntes, true, {}});
+            TabelaMaiusculas &nova = tabelas.emplace_back(TabelaMaiusculas{semAcento, removeAntes, true, true, {}});
             const std::array<char, 0x10000> &ansi = tabelaAnsi();
-            for (char16_t u = 0x20; u < 0x7F; ++u) {
+            for (char16_t u = 0x20; u <= 0xFF; ++u) {
+                const bool ascii = u < 0x7F;
+                if (!ascii && !latin1Imprimivel(u)) continue;
                 const QChar c = maiusculaSemAcento(QChar(u), semAcento, removeAntes);
                 if (c.isSurrogate())
-                    nova.valida = false;
+                    (ascii ? nova.validaAscii : nova.validaLatin1) = false;
                 else
                     nova.bytes[u] = c.unicode() < 0x80 ? char(c.unicode()) : ansi[c.unicode()];
             }
@@ -179,7 +187,7 @@ const char *maiusculasAscii(SemAcento semAcento, bool removeAntes) {
             t = &nova;
         }
     }
-    return t->valida ? t->bytes : nullptr;
+    return t->validaAscii && (!latin1 || t->validaLatin1) ? t->bytes : nullptr;
 }
 
 // A number's characters in its form, into texto; their count (at most 20).
@@ -268,7 +276,8 @@ void AcrescentaTexto(QString &linha, const Formato &f, const QString &valorLido)
 }
 
 bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString &valorLido) {
-    // An upper-casing rule over printable ASCII, as most names and addresses are: byte for byte.
+    // An upper-casing rule over printable ASCII, or printable Latin-1, as names and addresses are:
+    // byte for byte.
     if (f.regra == Regra::CortarMaiusculas || f.regra == Regra::LimparMaiusculas) {
         const char16_t *origem = reinterpret_cast<const char16_t *>(valorLido.constData());
         const qsizetype n = valorLido.size();
@@ -277,8 +286,10 @@ bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString
             maior = std::max(maior, origem[i]);
             menor = std::min(menor, origem[i]);
         }
-        const char *tabela = maior < 0x7F && menor >= 0x20
-                                 ? maiusculasAscii(semAcentoDe(f), f.regra == Regra::LimparMaiusculas)
+        const bool latin1 = maior >= 0x7F && maior <= 0xFF &&
+                            std::all_of(origem, origem + n, [](char16_t u) { return u < 0x7F || latin1Imprimivel(u); });
+        const char *tabela = menor >= 0x20 && (maior < 0x7F || latin1)
+                                 ? tabelaMaiusculas(semAcentoDe(f), f.regra == Regra::LimparMaiusculas, latin1)
                                  : nullptr;
         if (tabela) {
             const qsizetype usados = std::min<qsizetype>(n, f.tamanho);

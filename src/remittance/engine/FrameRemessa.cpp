@@ -24,6 +24,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -204,14 +206,32 @@ private:
 
 } // namespace
 
+namespace {
+
+// A whole number's digits into texto: in its own room when no copy of the text it held is kept
+// elsewhere (a record takes each field's text and lets it go before the next row), else new.
+void poeDigitos(QString &texto, qint64 numero) {
+    char digitos[24];
+    const qsizetype n = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr - digitos;
+    if (!texto.isDetached() || texto.capacity() < n) {
+        texto = QString::fromLatin1(digitos, n);
+        return;
+    }
+    texto.resize(n);
+    QChar *destino = texto.data();
+    for (qsizetype i = 0; i < n; ++i) destino[i] = QLatin1Char(digitos[i]);
+}
+
+} // namespace
+
 LinhaConsulta::Atalho &LinhaConsulta::atalho(const QString &column) const {
-    // Two places per text, the one found last first.
+    // Four places per text, the one found last first.
     const std::size_t lugar =
-        std::size_t((quint64(quintptr(column.constData())) * 0x9E3779B97F4A7C15ull) >> (64 - kBitsLugar)) * 2;
+        std::size_t((quint64(quintptr(column.constData())) * 0x9E3779B97F4A7C15ull) >> (64 - kBitsLugar)) * kVias;
     const quint64 versao = m_query.FieldsVersion();
     // A literal has no data block of its own: its characters are the program's.
     const bool literal = !column.data_ptr().isMutable();
-    for (std::size_t i = lugar; i < lugar + 2; ++i) {
+    for (std::size_t i = lugar; i < lugar + kVias; ++i) {
         Atalho &a = m_atalhos[i];
         if (a.chave == column.constData() && a.versao == versao && a.coluna.size() == column.size() &&
             (literal ||
@@ -220,8 +240,10 @@ LinhaConsulta::Atalho &LinhaConsulta::atalho(const QString &column) const {
     }
     const db::Field *f = campoPorNome(column);
     if (!f && m_ausente) m_ausente(column);
-    m_atalhos[lugar + 1] = std::move(m_atalhos[lugar]);
-    m_atalhos[lugar] = {column.constData(), QString(column.constData(), column.size()), versao, f, 0, {}};
+    std::move_backward(m_atalhos.begin() + std::ptrdiff_t(lugar), m_atalhos.begin() + std::ptrdiff_t(lugar + kVias - 1),
+                       m_atalhos.begin() + std::ptrdiff_t(lugar + kVias));
+    m_atalhos[lugar] = {
+        column.constData(), QString(column.constData(), column.size()), versao, f, 0, {}, 0, nullptr, {}};
     return m_atalhos[lugar];
 }
 
@@ -271,7 +293,7 @@ QString LinhaConsulta::text(const QString &column) const {
     }
     if (a.textoNumero.isNull() || a.numero != numero) {
         a.numero = numero;
-        a.textoNumero = QString::number(numero);
+        poeDigitos(a.textoNumero, numero);
     }
     return a.textoNumero;
 }
@@ -284,6 +306,22 @@ double LinhaConsulta::number(const QString &column) const {
 rtl::TDateTime LinhaConsulta::date(const QString &column) const {
     const db::Field *f = campo(column);
     return !f || m_query.IsEmpty() ? 0 : f->AsDateTime();
+}
+
+QString LinhaConsulta::dayText(const QString &column, DayFormat format) const {
+    Atalho &a = atalho(column);
+    const db::Field *f = a.campo;
+    if (!f || m_query.IsEmpty()) return {};
+    // Null reads as day 0, so only day 0 asks whether it was null.
+    const rtl::TDateTime dia = f->AsDateTime();
+    if (dia == 0 && f->IsNull()) return {};
+    const quint64 bits = std::bit_cast<quint64>(dia);
+    if (a.textoDia.isNull() || a.dia != bits || a.formatoDia != format) {
+        a.dia = bits;
+        a.formatoDia = format;
+        a.textoDia = format(dia);
+    }
+    return a.textoDia;
 }
 
 FrameRemessa::FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio,

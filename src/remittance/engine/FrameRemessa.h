@@ -48,13 +48,14 @@ public:
     // read is null.
     using ColunaAusente = std::function<void(const QString &column)>;
     explicit LinhaConsulta(const db::Query &query, ColunaAusente ausente = {})
-        : m_query(query), m_ausente(std::move(ausente)), m_atalhos(kLugares * 2) {}
+        : m_query(query), m_ausente(std::move(ausente)), m_atalhos(kLugares * kVias) {}
     QVariant value(const QString &column) const override;
     // Straight from the field: a date never makes the round trip through a local date-time.
     bool isNull(const QString &column) const override;
     QString text(const QString &column) const override;
     double number(const QString &column) const override;
     rtl::TDateTime date(const QString &column) const override;
+    QString dayText(const QString &column, DayFormat format) const override;
 
 private:
     struct Atalho;
@@ -78,10 +79,16 @@ private:
         // account's rows give the same numbers on every record, and a whole number has one text.
         qint64 numero = 0;
         QString textoNumero; // null: none read yet
+        // The text of the day last laid out here, and by which format: a batch's items share their
+        // dates, and the payment's row gives one date to every record.
+        quint64 dia = 0; // the day's bits: a format sees every bit of it
+        DayFormat formatoDia = nullptr;
+        QString textoDia; // null: none laid out yet
     };
-    // Two places per text in each of 256 places: a layout reads some fifty columns of a row, and a
-    // column whose place two others hold is looked up by name on every read.
-    static constexpr std::size_t kBitsLugar = 8, kLugares = std::size_t(1) << kBitsLugar;
+    // Four places per text in each of 256 places: a layout reads some fifty columns of a row, and a
+    // column whose place four others hold is looked up by name on every read. With two, where the
+    // program's literals come to lie made three of a row's columns share a place in some runs.
+    static constexpr std::size_t kBitsLugar = 8, kLugares = std::size_t(1) << kBitsLugar, kVias = 4;
     const db::Query &m_query;
     ColunaAusente m_ausente;
     mutable QHash<QString, Lugar> m_indices;

@@ -47,6 +47,13 @@ rtl::TDateTime ItemRow::date(const QString &column) const {
     }
 }
 
+QString ItemRow::dayText(const QString &column, DayFormat format) const {
+    // Null reads as day 0, so only day 0 asks whether it was null.
+    const rtl::TDateTime day = date(column);
+    if (day == 0 && isNull(column)) return {};
+    return format(day);
+}
+
 MapItemRow::MapItemRow(std::initializer_list<std::pair<QString, QVariant>> values) {
     for (const auto &[column, value] : values) set(column, value);
 }

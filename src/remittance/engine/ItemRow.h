@@ -26,6 +26,11 @@ public:
     virtual double number(const QString &column) const;
     // Null reads as 0 (callers that care test isNull first).
     virtual rtl::TDateTime date(const QString &column) const;
+    // A day's text as format lays it out (a pure function of the day), or the empty text for null: a
+    // row that holds fields may keep the text of the day it read last, since a column gives the same
+    // dates on many rows.
+    using DayFormat = QString (*)(rtl::TDateTime day);
+    virtual QString dayText(const QString &column, DayFormat format) const;
 };
 
 // A row held as column -> value; what tests and in-memory callers hand to the rules and layouts.

@@ -14,6 +14,7 @@
 #include "remittance/tables/RegistrosRemessa.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kf::remittance::cnab240::campos {
 
@@ -40,13 +41,24 @@ inline QString digitos(const QString &texto, int n) {
     }
     return lidos;
 }
+// A character as a text of its own: a plain ASCII one over the program's own characters, not
+// allocated (a record writes an account's check digits for every item).
+inline QString umCaractere(QChar c) {
+    static constexpr auto kAscii = [] {
+        std::array<char16_t, 128> ascii{};
+        for (std::size_t i = 0; i < ascii.size(); ++i) ascii[i] = char16_t(i);
+        return ascii;
+    }();
+    if (c.unicode() >= kAscii.size()) return QString(c);
+    return QString::fromRawData(reinterpret_cast<const QChar *>(&kAscii[c.unicode()]), 1);
+}
 // rtl::Trim(texto).mid(i, 1), without the trimmed copy: the i-th character of the text without the
 // blanks and control characters at its ends, or the empty text.
 inline QString caractereAparado(const QString &texto, qsizetype i) {
     qsizetype de = 0, ate = texto.size();
     while (ate > de && texto[ate - 1].unicode() <= u' ') --ate;
     while (de < ate && texto[de].unicode() <= u' ') ++de;
-    return i >= 0 && de + i < ate ? QString(texto[de + i]) : QString();
+    return i >= 0 && de + i < ate ? umCaractere(texto[de + i]) : QString();
 }
 // Numero8(texto).left(8): the digits without their leading zeros, the first 8 of them, zero-filled
 // on the left to 8; its characters de to de + n - 1 (segment B writes the first 5 and the last 3), in

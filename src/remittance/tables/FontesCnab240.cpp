@@ -51,12 +51,7 @@ QString textoData(rtl::TDateTime dia) {
 
 } // namespace
 
-QString Data(const ItemRow &linha, const QString &coluna) {
-    // Null reads as day 0, so only day 0 asks whether it was null.
-    const rtl::TDateTime dia = linha.date(coluna);
-    if (dia == 0 && linha.isNull(coluna)) return {};
-    return textoData(dia);
-}
+QString Data(const ItemRow &linha, const QString &coluna) { return linha.dayText(coluna, textoData); }
 
 QString InscricaoAlfanumerica(const QString &texto, int n) {
     // Without a letter it is the digits' form; most are, on every record.

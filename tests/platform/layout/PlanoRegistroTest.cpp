@@ -210,6 +210,93 @@ TEST(RecordWriting, TheUpperCasingRulesApplyTheFamilysAccentRuleToPlainCharacter
     }
 }
 
+// A family whose accent rule takes the accents off a few Latin-1 letters, leaving them small (so that
+// the rules' order shows), and one that gives a Latin-1 letter a surrogate.
+struct TrocaLatin1 {
+    using Contexto = Valores;
+    static constexpr Comprimento comprimento = Comprimento::Conferido;
+    static QChar semAcento(QChar c) {
+        if (c == QChar(0xE3)) return u'a'; // a with a tilde
+        if (c == QChar(0xE7)) return u'c'; // c with a cedilla
+        if (c == QChar(0xC9)) return u'E'; // capital e with an acute accent
+        return c;
+    }
+};
+struct Latin1Surrogate {
+    using Contexto = Valores;
+    static constexpr Comprimento comprimento = Comprimento::Conferido;
+    static QChar semAcento(QChar c) { return c == QChar(0xFE) ? QChar(0xDC00) : c; }
+};
+constexpr Campo<TrocaLatin1> kCamposLatin1[] = {
+    {"Nome", 1, 6, Tipo::Alfa, Regra::CortarMaiusculas, "nome", {}, nome},
+    {"Apelido", 7, 6, Tipo::Alfa, Regra::LimparMaiusculas, "apelido", {}, apelido},
+};
+constexpr Campo<Latin1Surrogate> kCamposSurrogate[] = {
+    {"Nome", 1, 6, Tipo::Alfa, Regra::CortarMaiusculas, "nome", {}, nome},
+    {"Apelido", 7, 6, Tipo::Alfa, Regra::LimparMaiusculas, "apelido", {}, apelido},
+};
+const Registro<TrocaLatin1> kLatin1{"latin1", 12, kCamposLatin1};
+const Registro<Latin1Surrogate> kSurrogate{"surrogate", 12, kCamposSurrogate};
+
+// The upper-casing rules over Latin-1 letters, byte for byte as over the text: the family's accent
+// rule on each (cutting upper-cases before it, cleaning after it); the ends of the printable range;
+// the soft hyphen dropped, DEL and a C1 control made spaces, and a letter past Latin-1, among
+// accented ones; and a family whose rule gives a Latin-1 letter a surrogate, beside plain ASCII.
+TEST(RecordWriting, TheUpperCasingRulesWriteLatin1LettersAsTheirText) {
+    struct Caso {
+        const char *nome;
+        Valores valores;
+        QByteArray bytes;
+    } casos[] = {
+        {"accents taken off after or before upper-casing",
+         {{u"nome"_s, u"a\u00E7\u00E3o"_s}, {u"apelido"_s, u"a\u00E7\u00E3o"_s}},
+         "AcaO  ACAO  "},
+        {"a capital with its accent rule, a letter without",
+         {{u"nome"_s, u"\u00C9l\u00E9"_s}, {u"apelido"_s, u"\u00C9l\u00E9"_s}},
+         "EL\xE9   EL\xE9   "},
+        {"the no-break space and y with diaeresis",
+         {{u"nome"_s, u"\u00A0x\u00FF"_s}, {u"apelido"_s, u"\u00FF"_s}},
+         "\xA0X\xFF   \xFF     "},
+        {"longer values are cut",
+         {{u"nome"_s, u"\u00E3\u00E3\u00E3\u00E3\u00E3\u00E3\u00E3\u00E3"_s},
+          {u"apelido"_s, u"\u00E7\u00E7\u00E7\u00E7\u00E7\u00E7\u00E7\u00E7"_s}},
+         "aaaaaaCCCCCC"},
+        {"the soft hyphen among accented letters is dropped",
+         {{u"nome"_s, u"\u00E3\u00ADb"_s}, {u"apelido"_s, u"b\u00AD\u00E7"_s}},
+         "aB    BC    "},
+        {"DEL and a C1 control among accented letters are spaces",
+         {{u"nome"_s, u"\u00E3\u007Fb"_s}, {u"apelido"_s, u"\u00E7\u0085b"_s}},
+         "a B   C B   "},
+        {"a letter past Latin-1 among accented ones",
+         {{u"nome"_s, u"\u00E3\u0100"_s}, {u"apelido"_s, u"\u0101\u00E7"_s}},
+         "a?    ?C    "},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(rtl::EncodeAnsi(montaRegistro(kLatin1, c.valores)), c.bytes);
+        QByteArray linha;
+        PlanoRegistro<TrocaLatin1>(kLatin1).monta(c.valores, linha);
+        EXPECT_EQ(linha, c.bytes);
+    }
+    const Caso surrogate[] = {
+        {"plain ASCII", {{u"nome"_s, u"abc"_s}, {u"apelido"_s, u"d"_s}}, "ABC   D     "},
+        {"an accented letter",
+         {{u"nome"_s, u"\u00E3b"_s}, {u"apelido"_s, u"\u00E9"_s}},
+         "\xE3"
+         "B    \xE9     "},
+        {"the letter the rule makes a surrogate",
+         {{u"nome"_s, u"\u00FEa"_s}, {u"apelido"_s, u"a\u00FE"_s}},
+         "?A    A?    "},
+    };
+    for (const Caso &c : surrogate) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(rtl::EncodeAnsi(montaRegistro(kSurrogate, c.valores)), c.bytes);
+        QByteArray linha;
+        PlanoRegistro<Latin1Surrogate>(kSurrogate).monta(c.valores, linha);
+        EXPECT_EQ(linha, c.bytes);
+    }
+}
+
 // One row serves both directions: the line written from the values is read back into the targets.
 TEST(RecordWriting, ARowWrittenIsReadBackByItsTarget) {
     const Valores escritos{{u"conta"_s, u"42"_s}, {u"nome"_s, u"Ana"_s}, {u"valor"_s, u"7.5"_s}};
