@@ -281,11 +281,7 @@ bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString
     if (f.regra == Regra::CortarMaiusculas || f.regra == Regra::LimparMaiusculas) {
         const char16_t *origem = reinterpret_cast<const char16_t *>(valorLido.constData());
         const qsizetype n = valorLido.size();
-        char16_t maior = 0, menor = 0xFFFF;
-        for (qsizetype i = 0; i < n; ++i) {
-            maior = std::max(maior, origem[i]);
-            menor = std::min(menor, origem[i]);
-        }
+        const auto [menor, maior] = detalhe::faixaDe(origem, n);
         const bool latin1 = maior >= 0x7F && maior <= 0xFF &&
                             std::all_of(origem, origem + n, [](char16_t u) { return u < 0x7F || latin1Imprimivel(u); });
         const char *tabela = menor >= 0x20 && (maior < 0x7F || latin1)

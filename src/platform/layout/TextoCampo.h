@@ -73,6 +73,18 @@ void AcrescentaTexto(QString &linha, const Formato &formato, const QString &valo
 
 namespace detalhe {
 bool acrescentaBytes(QByteArray &linha, const Formato &formato, const QString &valor);
+// The lowest and highest UTF-16 units of a value, which tell the byte-for-byte paths from the general one.
+struct Faixa {
+    char16_t menor = 0xFFFF, maior = 0;
+};
+inline Faixa faixaDe(const char16_t *origem, qsizetype n) {
+    Faixa f;
+    for (qsizetype i = 0; i < n; ++i) {
+        f.maior = std::max(f.maior, origem[i]);
+        f.menor = std::min(f.menor, origem[i]);
+    }
+    return f;
+}
 } // namespace detalhe
 
 // The same as the bytes of the file's code page ("?" for a character it lacks), appended to linha;
@@ -85,11 +97,7 @@ inline bool AcrescentaBytes(QByteArray &linha, const Formato &formato, const QSt
         return detalhe::acrescentaBytes(linha, formato, valor);
     const char16_t *origem = reinterpret_cast<const char16_t *>(valor.constData());
     const qsizetype n = valor.size();
-    char16_t maior = 0, menor = 0xFFFF;
-    for (qsizetype i = 0; i < n; ++i) {
-        maior = std::max(maior, origem[i]);
-        menor = std::min(menor, origem[i]);
-    }
+    const auto [menor, maior] = detalhe::faixaDe(origem, n);
     // Beyond ASCII, DEL, or a control character in a text rule: the general path.
     if (maior >= 0x7F || (menor < 0x20 && regra != Regra::Zeros))
         return detalhe::acrescentaBytes(linha, formato, valor);
