@@ -164,7 +164,7 @@ public:
         if (!row) return false;
         cell = m_store.cell(row->values, field);
         if (RowStore::isUnread(cell)) [[unlikely]]
-            cell = cellReadAgain(*row, field);
+            cell = m_store.cell(row->values, readAgain(field));
         else
             markRead(field);
         return true;
@@ -230,8 +230,7 @@ protected:
     RowStore &rowStore() { return m_store; }
     void reserveRows(std::size_t count) { m_rows.reserve(count); }
     QVariant storedValue(const Row &row, int field) const {
-        if (RowStore::isUnread(m_store.cell(row.values, field)))
-            return m_store.value(row.values, readAgain(row, field));
+        if (RowStore::isUnread(m_store.cell(row.values, field))) return m_store.value(row.values, readAgain(field));
         markRead(field);
         return m_store.value(row.values, field);
     }
@@ -272,11 +271,9 @@ private:
     void markRead(int field) const {
         if (std::size_t(field) < m_columnsRead.size()) m_columnsRead[std::size_t(field)] = 1;
     }
-    // The window read again for a read of field, which the row held unread; the field's index.
-    int readAgain(const Row &row, int field) const;
-    RowStore::Cell cellReadAgain(const Row &row, int field) const {
-        return m_store.cell(row.values, readAgain(row, field));
-    }
+    // The window read again for a read of field, which a row held unread: the rows keep their
+    // objects and take the cells read again. The field's index.
+    int readAgain(int field) const;
     // Whole rows are asked (edits, bookmarks): the window is read again whole if it left a column
     // unread, and so is the rest of the walk.
     void completeWindow() const;

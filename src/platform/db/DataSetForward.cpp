@@ -46,8 +46,7 @@ void DataSet::resultFieldsDefined() {
     m_wholeRows = false;
 }
 
-int DataSet::readAgain(const Row &row, int field) const {
-    (void)row; // the same row object, which takes the cells read again
+int DataSet::readAgain(int field) const {
     markRead(field);
     const_cast<DataSet *>(this)->readWindowAgain();
     return field;
